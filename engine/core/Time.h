@@ -5,7 +5,8 @@ namespace holm {
 
 class Time {
  public:
-  static float deltaTime() { return s_deltaTime; }
+  // Inside fixed steps this is the fixed step, as scripts expect.
+  static float deltaTime() { return s_inFixedStep ? s_fixedDeltaTime : s_deltaTime; }
   static float unscaledDeltaTime() { return s_unscaledDeltaTime; }
   static float timeScale() { return s_timeScale; }
   static void SetTimeScale(float scale);

@@ -21,12 +21,14 @@ TEST(Math, YawTurnsForwardTowardRight) {
 
 TEST(Math, EulerAppliesZThenXThenY) {
   const Quat q = Math::Euler(30, 40, 50);
-  const Quat manual = Math::AngleAxis(40, Math::Up) * Math::AngleAxis(30, Math::Right) * Math::AngleAxis(50, Math::Forward);
+  const Quat manual =
+      Math::AngleAxis(40, Math::Up) * Math::AngleAxis(30, Math::Right) * Math::AngleAxis(50, Math::Forward);
   EXPECT_LT(Math::Angle(q, manual), 1e-3f);
 }
 
 TEST(Math, EulerRoundTripsIntoZeroTo360) {
-  const Vec3 cases[] = {{0, 0, 0}, {10, 20, 30}, {-10, -20, -30}, {45, 270, 5}, {80, 179, 359}, {0, 360, 0}, {-89, 1, 1}};
+  const Vec3 cases[] = {{0, 0, 0},      {10, 20, 30}, {-10, -20, -30}, {45, 270, 5},
+                        {80, 179, 359}, {0, 360, 0},  {-89, 1, 1}};
   for (const Vec3& e : cases) {
     const Vec3 back = Math::ToEuler(Math::Euler(e));
     for (int i = 0; i < 3; ++i) {

@@ -1,0 +1,338 @@
+#include "engine/path/VertexPath.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Log.h"
+
+namespace holm {
+
+namespace {
+
+constexpr float kMinVertexSpacing = 0.01f;
+constexpr float kMinAngleError = 0.05f;
+constexpr float kMaxAngleError = 45.f;
+// Keeps a path with absurd coordinates from eating memory; real roads stay far below it.
+constexpr double kMaxVertices = 1'000'000;
+constexpr float kZeroLength = 1e-6f;
+// Fine pieces are at most this share of the vertex spacing, so placing vertices by arc length
+// stays even on straights whose control points are not at the thirds.
+constexpr float kFinePiecesPerSpacing = 8.f;
+constexpr int kMinSubdivision = 2;
+constexpr int kMaxSubdivision = 20;
+
+Vec3 SafeNormalize(const Vec3& v) {
+  const float len = glm::length(v);
+  return len > 1e-9f ? v / len : Vec3(0.f);
+}
+
+struct ArcSample {
+  int segment;
+  float t;
+  double distance;
+};
+
+// Arc length of a Bezier path as a table of (segment, t) -> distance, refined until each piece
+// is short and nearly straight.
+class ArcTable {
+ public:
+  ArcTable(const BezierPath& bezier, float maxPiece, float maxAngleDegrees)
+      : _bezier(bezier), _maxPieceSq(maxPiece * maxPiece), _cosMaxAngle(std::cos(maxAngleDegrees * kDeg2Rad)) {
+    for (int s = 0; s < bezier.NumSegments(); ++s) {
+      const Vec3 start = bezier.Evaluate(s, 0.f);
+      _samples.push_back({s, 0.f, _distance});
+      Subdivide(s, 0.f, 1.f, start, bezier.Evaluate(s, 1.f), 0);
+    }
+  }
+
+  double length() const { return _distance; }
+
+  // Curve parameter at an arc distance; `cursor` walks forward for increasing distances.
+  std::pair<int, float> ParamAt(double distance, size_t& cursor) const {
+    while (cursor + 2 < _samples.size() && _samples[cursor + 1].distance <= distance) ++cursor;
+    const ArcSample& a = _samples[cursor];
+    const ArcSample& b = _samples[std::min(cursor + 1, _samples.size() - 1)];
+    if (a.segment != b.segment || b.distance <= a.distance) return {b.segment, b.t};
+    const double share = std::clamp((distance - a.distance) / (b.distance - a.distance), 0.0, 1.0);
+    return {a.segment, static_cast<float>(a.t + (b.t - a.t) * share)};
+  }
+
+ private:
+  void Subdivide(int segment, float t0, float t1, const Vec3& p0, const Vec3& p1, int depth) {
+    const float tm = 0.5f * (t0 + t1);
+    const Vec3 pm = _bezier.Evaluate(segment, tm);
+    const Vec3 first = pm - p0;
+    const Vec3 second = p1 - pm;
+    const float firstLength = glm::length(first);
+    const float secondLength = glm::length(second);
+    const bool shortEnough = glm::dot(p1 - p0, p1 - p0) <= _maxPieceSq;
+    const bool straightEnough = glm::dot(first, second) >= _cosMaxAngle * firstLength * secondLength;
+    if (depth >= kMaxSubdivision || (depth >= kMinSubdivision && shortEnough && straightEnough)) {
+      _distance += firstLength;
+      _samples.push_back({segment, tm, _distance});
+      _distance += secondLength;
+      _samples.push_back({segment, t1, _distance});
+      return;
+    }
+    Subdivide(segment, t0, tm, p0, pm, depth + 1);
+    Subdivide(segment, tm, t1, pm, p1, depth + 1);
+  }
+
+  const BezierPath& _bezier;
+  float _maxPieceSq;
+  float _cosMaxAngle;
+  std::vector<ArcSample> _samples;
+  double _distance = 0.0;
+};
+
+float ControlPolygonLength(const BezierPath& bezier) {
+  double total = 0.0;
+  for (int s = 0; s < bezier.NumSegments(); ++s) {
+    const auto p = bezier.GetPointsInSegment(s);
+    total += glm::length(p[1] - p[0]) + glm::length(p[2] - p[1]) + glm::length(p[3] - p[2]);
+  }
+  return static_cast<float>(total);
+}
+
+bool IsFinite(const Mat4& m) {
+  for (int c = 0; c < 4; ++c)
+    for (int r = 0; r < 4; ++r)
+      if (!std::isfinite(m[c][r])) return false;
+  return true;
+}
+
+// Wraps x into [0, period] by the end-of-path rule; a loop never returns the period itself.
+double WrapByRule(double x, double period, EndOfPathInstruction end) {
+  switch (end) {
+    case EndOfPathInstruction::Loop: {
+      const double wrapped = x - std::floor(x / period) * period;
+      return wrapped >= period ? 0.0 : wrapped;
+    }
+    case EndOfPathInstruction::Reverse: {
+      const double cycle = x - std::floor(x / (2.0 * period)) * 2.0 * period;
+      return cycle > period ? 2.0 * period - cycle : cycle;
+    }
+    case EndOfPathInstruction::Stop:
+      break;
+  }
+  return std::clamp(x, 0.0, period);
+}
+
+}  // namespace
+
+VertexPath::VertexPath(const BezierPath& bezier, const Mat4& localToWorld, float vertexSpacing, float maxAngleError)
+    : _isClosed(bezier.isClosed()) {
+  if (!bezier.IsFinite()) {
+    Log::Warn("VertexPath: the Bezier path has non-finite points; the vertex path stays empty");
+  } else {
+    Sample(bezier, vertexSpacing, maxAngleError);
+    PlaceNormals(bezier.globalNormalsAngle());
+  }
+  SetTransform(localToWorld);
+}
+
+void VertexPath::Sample(const BezierPath& bezier, float vertexSpacing, float maxAngleError) {
+  if (bezier.NumAnchorPoints() == 0) return;
+  float spacing = std::isfinite(vertexSpacing) ? std::max(vertexSpacing, kMinVertexSpacing) : kDefaultVertexSpacing;
+  const float angle =
+      std::isfinite(maxAngleError) ? std::clamp(maxAngleError, kMinAngleError, kMaxAngleError) : kDefaultMaxAngleError;
+  const float polygonLength = ControlPolygonLength(bezier);
+  if (!std::isfinite(polygonLength)) {
+    Log::Warn("VertexPath: the Bezier path is too large to measure; the vertex path stays empty");
+    return;
+  }
+  spacing = std::max(spacing, static_cast<float>(polygonLength / kMaxVertices));
+
+  const ArcTable table(bezier, spacing / kFinePiecesPerSpacing, angle);
+  const double length = table.length();
+  if (length < kZeroLength) {
+    _localPoints.push_back(bezier.GetAnchorPoint(0));
+    _localTangents.push_back(Math::Forward);
+    return;
+  }
+  const int pieces = std::max(_isClosed ? 3 : 1, static_cast<int>(std::lround(length / spacing)));
+  const int count = _isClosed ? pieces : pieces + 1;
+  _localPoints.reserve(count);
+  _localTangents.reserve(count);
+  size_t cursor = 0;
+  for (int i = 0; i < count; ++i) {
+    const auto [segment, t] = table.ParamAt(length * i / pieces, cursor);
+    _localPoints.push_back(bezier.Evaluate(segment, t));
+    _localTangents.push_back(SafeNormalize(bezier.EvaluateDerivative(segment, t)));
+  }
+  // Where the curve stands still (coincident controls) the derivative gives no direction: use the chord.
+  for (int i = 0; i < count; ++i) {
+    if (_localTangents[i] != Vec3(0.f)) continue;
+    const int next = _isClosed ? (i + 1) % count : std::min(i + 1, count - 1);
+    const int prev = next == i ? i - 1 : i;
+    _localTangents[i] = SafeNormalize(_localPoints[next] - _localPoints[prev]);
+    if (_localTangents[i] == Vec3(0.f)) _localTangents[i] = Math::Forward;
+  }
+}
+
+// The unrotated normal is the path's level right-hand side; the normals angle turns it about the
+// tangent, so 90 degrees gives an upward normal on level ground.
+void VertexPath::PlaceNormals(float normalsAngle) {
+  const float radians = normalsAngle * kDeg2Rad;
+  const float c = std::cos(radians);
+  const float s = std::sin(radians);
+  Vec3 side = Math::Right;
+  _localNormals.clear();
+  _localNormals.reserve(_localTangents.size());
+  for (const Vec3& tangent : _localTangents) {
+    Vec3 level = SafeNormalize(glm::cross(Math::Up, tangent));
+    // A vertical tangent has no level side: carry the previous side over.
+    if (glm::length(glm::cross(Math::Up, tangent)) < 1e-4f) {
+      level = SafeNormalize(side - glm::dot(side, tangent) * tangent);
+      if (level == Vec3(0.f)) level = SafeNormalize(Math::Forward - glm::dot(Math::Forward, tangent) * tangent);
+    }
+    side = level;
+    _localNormals.push_back(c * side + s * glm::cross(tangent, side));
+  }
+}
+
+void VertexPath::SetTransform(const Mat4& localToWorld) {
+  if (IsFinite(localToWorld)) {
+    _transform = localToWorld;
+  } else {
+    Log::Warn("VertexPath: non-finite transform ignored");
+    _transform = Mat4(1.f);
+  }
+  ApplyTransform();
+}
+
+void VertexPath::ApplyTransform() {
+  const glm::mat3 directionMatrix(_transform);
+  const size_t n = _localPoints.size();
+  _points.resize(n);
+  _tangents.resize(n);
+  _normals.resize(n);
+  for (size_t i = 0; i < n; ++i) {
+    _points[i] = Vec3(_transform * Vec4(_localPoints[i], 1.f));
+    const Vec3 tangent = SafeNormalize(directionMatrix * _localTangents[i]);
+    const Vec3 normal = SafeNormalize(directionMatrix * _localNormals[i]);
+    _tangents[i] = tangent == Vec3(0.f) ? _localTangents[i] : tangent;
+    _normals[i] = normal == Vec3(0.f) ? _localNormals[i] : normal;
+  }
+  _cumulativeLengths.assign(n, 0.f);
+  double total = 0.0;
+  for (size_t i = 1; i < n; ++i) {
+    total += glm::length(_points[i] - _points[i - 1]);
+    _cumulativeLengths[i] = static_cast<float>(total);
+  }
+  if (_isClosed && n > 1) total += glm::length(_points[0] - _points[n - 1]);
+  _length = static_cast<float>(total);
+  _times.assign(n, 0.f);
+  if (_length > 0.f) {
+    for (size_t i = 0; i < n; ++i) _times[i] = static_cast<float>(_cumulativeLengths[i] / total);
+  }
+  _tree.Build(_points, _isClosed);
+}
+
+Vec3 VertexPath::GetPoint(int index) const {
+  if (_points.empty()) return Vec3(0.f);
+  return _points[std::clamp(index, 0, NumPoints() - 1)];
+}
+
+Vec3 VertexPath::GetTangent(int index) const {
+  if (_tangents.empty()) return Vec3(0.f);
+  return _tangents[std::clamp(index, 0, NumPoints() - 1)];
+}
+
+Vec3 VertexPath::GetNormal(int index) const {
+  if (_normals.empty()) return Vec3(0.f);
+  return _normals[std::clamp(index, 0, NumPoints() - 1)];
+}
+
+float VertexPath::TimeOfVertex(int index) const {
+  if (_times.empty()) return 0.f;
+  return _times[std::clamp(index, 0, NumPoints() - 1)];
+}
+
+float VertexPath::EndTimeAfter(int index) const { return index + 1 < NumPoints() ? _times[index + 1] : 1.f; }
+
+TimeOnPathData VertexPath::GetIndexAtTime(float t, EndOfPathInstruction end) const {
+  const int n = NumPoints();
+  if (n < 2 || _length <= 0.f || !std::isfinite(t)) return {};
+  const float wrapped = static_cast<float>(WrapByRule(t, 1.0, end));
+  int prev = static_cast<int>(std::upper_bound(_times.begin(), _times.end(), wrapped) - _times.begin()) - 1;
+  prev = std::clamp(prev, 0, _isClosed ? n - 1 : n - 2);
+  const int next = (prev + 1) % n;
+  const float span = EndTimeAfter(prev) - _times[prev];
+  const float percent = span > 0.f ? std::clamp((wrapped - _times[prev]) / span, 0.f, 1.f) : 0.f;
+  return {prev, next, percent};
+}
+
+// Wraps in distance first, in double, so that a distance that has grown for hours still lands precisely.
+TimeOnPathData VertexPath::GetIndexAtDistance(float distance, EndOfPathInstruction end) const {
+  if (_length <= 0.f || !std::isfinite(distance)) return {};
+  const double wrapped = WrapByRule(distance, _length, end);
+  return GetIndexAtTime(static_cast<float>(wrapped / _length), EndOfPathInstruction::Stop);
+}
+
+Vec3 VertexPath::GetPointAtTime(float t, EndOfPathInstruction end) const {
+  const TimeOnPathData at = GetIndexAtTime(t, end);
+  return glm::mix(GetPoint(at.previousIndex), GetPoint(at.nextIndex), at.percentBetweenIndices);
+}
+
+Vec3 VertexPath::GetPointAtDistance(float distance, EndOfPathInstruction end) const {
+  const TimeOnPathData at = GetIndexAtDistance(distance, end);
+  return glm::mix(GetPoint(at.previousIndex), GetPoint(at.nextIndex), at.percentBetweenIndices);
+}
+
+Vec3 VertexPath::BlendDirections(const std::vector<Vec3>& directions, const TimeOnPathData& at) const {
+  if (directions.empty()) return Vec3(0.f);
+  const Vec3& a = directions[at.previousIndex];
+  const Vec3 blended = SafeNormalize(glm::mix(a, directions[at.nextIndex], at.percentBetweenIndices));
+  return blended == Vec3(0.f) ? a : blended;
+}
+
+Vec3 VertexPath::GetDirectionAtTime(float t, EndOfPathInstruction end) const {
+  return BlendDirections(_tangents, GetIndexAtTime(t, end));
+}
+
+Vec3 VertexPath::GetDirectionAtDistance(float distance, EndOfPathInstruction end) const {
+  return BlendDirections(_tangents, GetIndexAtDistance(distance, end));
+}
+
+Vec3 VertexPath::GetNormalAtTime(float t, EndOfPathInstruction end) const {
+  return BlendDirections(_normals, GetIndexAtTime(t, end));
+}
+
+Vec3 VertexPath::GetNormalAtDistance(float distance, EndOfPathInstruction end) const {
+  return BlendDirections(_normals, GetIndexAtDistance(distance, end));
+}
+
+Quat VertexPath::GetRotationAtTime(float t, EndOfPathInstruction end) const {
+  if (_points.empty()) return Quat(1, 0, 0, 0);
+  const TimeOnPathData at = GetIndexAtTime(t, end);
+  return Math::LookRotation(BlendDirections(_tangents, at), BlendDirections(_normals, at));
+}
+
+Quat VertexPath::GetRotationAtDistance(float distance, EndOfPathInstruction end) const {
+  if (_points.empty()) return Quat(1, 0, 0, 0);
+  const TimeOnPathData at = GetIndexAtDistance(distance, end);
+  return Math::LookRotation(BlendDirections(_tangents, at), BlendDirections(_normals, at));
+}
+
+Vec3 VertexPath::GetClosestPointOnPath(const Vec3& point) const {
+  if (_tree.empty() || !Math::IsFinite(point)) return GetPoint(0);
+  return _tree.Closest(point).point;
+}
+
+float VertexPath::GetClosestDistanceAlongPath(const Vec3& point) const {
+  if (_tree.empty() || !Math::IsFinite(point)) return 0.f;
+  const SegmentTree::Hit hit = _tree.Closest(point);
+  if (hit.segment < 0) return 0.f;
+  const float start = _cumulativeLengths[hit.segment];
+  const float segmentEnd = hit.segment + 1 < NumPoints() ? _cumulativeLengths[hit.segment + 1] : _length;
+  const float distance = start + hit.fraction * (segmentEnd - start);
+  if (_isClosed && distance >= _length) return 0.f;
+  return std::min(distance, _length);
+}
+
+float VertexPath::GetClosestTimeOnPath(const Vec3& point) const {
+  return _length > 0.f ? GetClosestDistanceAlongPath(point) / _length : 0.f;
+}
+
+}  // namespace holm

@@ -1,0 +1,88 @@
+#include <gtest/gtest.h>
+
+#include "engine/app/Engine.h"
+#include "engine/scene/GameObject.h"
+
+using namespace holm;
+
+namespace {
+void ExpectNear(const Vec3& a, const Vec3& b, float eps = 1e-3f) {
+  EXPECT_NEAR(a.x, b.x, eps);
+  EXPECT_NEAR(a.y, b.y, eps);
+  EXPECT_NEAR(a.z, b.z, eps);
+}
+}  // namespace
+
+TEST(Transform, ChildFollowsRotatedScaledParent) {
+  Engine engine;
+  GameObject* parent = GameObject::Create("p");
+  parent->transform().SetPosition({10, 0, 0});
+  parent->transform().SetEulerAngles({0, 90, 0});
+  parent->transform().SetLocalScale({2, 2, 2});
+  GameObject* child = GameObject::Create("c", &parent->transform());
+  child->transform().SetLocalPosition({0, 0, 1});
+  // Local +z of a parent yawed 90 degrees points along world +x, doubled by the scale.
+  ExpectNear(child->transform().position(), {12, 0, 0});
+  ExpectNear(child->transform().forward(), {1, 0, 0});
+  child->transform().SetPosition({10, 4, 0});
+  ExpectNear(child->transform().localPosition(), {0, 2, 0});
+}
+
+TEST(Transform, SetParentKeepsOrDropsWorldPlacement) {
+  Engine engine;
+  GameObject* parent = GameObject::Create("p");
+  parent->transform().SetPosition({5, 1, -3});
+  parent->transform().SetEulerAngles({10, 45, 20});
+  parent->transform().SetLocalScale({2, 0.5f, 1});
+  for (bool stays : {true, false}) {
+    GameObject* obj = GameObject::Create("o");
+    obj->transform().SetPosition({1, 2, 3});
+    obj->transform().SetEulerAngles({0, 30, 0});
+    const Vec3 worldBefore = obj->transform().position();
+    const Quat rotBefore = obj->transform().rotation();
+    obj->transform().SetParent(&parent->transform(), stays);
+    if (stays) {
+      ExpectNear(obj->transform().position(), worldBefore);
+      EXPECT_LT(Math::Angle(obj->transform().rotation(), rotBefore), 0.01f);
+    } else {
+      ExpectNear(obj->transform().localPosition(), {1, 2, 3});
+      ExpectNear(obj->transform().position(), parent->transform().TransformPoint({1, 2, 3}));
+    }
+  }
+}
+
+TEST(Transform, ParentingIntoOwnSubtreeIsRefused) {
+  Engine engine;
+  GameObject* a = GameObject::Create("a");
+  GameObject* b = GameObject::Create("b", &a->transform());
+  a->transform().SetParent(&b->transform());
+  EXPECT_EQ(a->transform().parent(), nullptr);
+  EXPECT_EQ(b->transform().parent(), &a->transform());
+}
+
+TEST(Transform, SiblingOrderAndPathFind) {
+  Engine engine;
+  GameObject* root = GameObject::Create("root");
+  GameObject* a = GameObject::Create("a", &root->transform());
+  GameObject* b = GameObject::Create("b", &root->transform());
+  GameObject* c = GameObject::Create("c", &root->transform());
+  GameObject::Create("deep", &b->transform());
+  c->transform().SetAsFirstSibling();
+  EXPECT_EQ(root->transform().GetChild(0), &c->transform());
+  EXPECT_EQ(a->transform().GetSiblingIndex(), 1);
+  a->transform().SetSiblingIndex(99);
+  EXPECT_EQ(a->transform().GetSiblingIndex(), 2);
+  ASSERT_NE(root->transform().Find("b/deep"), nullptr);
+  EXPECT_EQ(root->transform().Find("b/deep")->PathName(), "root/b/deep");
+  EXPECT_EQ(root->transform().Find("b/missing"), nullptr);
+}
+
+TEST(Transform, NonFinitePlacementIsRefused) {
+  Engine engine;
+  GameObject* a = GameObject::Create("a");
+  a->transform().SetPosition({1, 2, 3});
+  a->transform().SetPosition({NAN, 0, 0});
+  a->transform().SetLocalRotation(Quat(NAN, 0, 0, 0));
+  ExpectNear(a->transform().position(), {1, 2, 3});
+  EXPECT_TRUE(Math::IsFinite(a->transform().rotation()));
+}
