@@ -1,0 +1,47 @@
+#pragma once
+#include <cstdint>
+
+namespace holm {
+
+// Numbers of the localized texts: entry n of every language list of the text table.
+enum class TextList : int32_t {
+  ITEM_INFO = 0,
+  ITEM_INFO2 = 1,
+  ITEM_COUNT = 2,
+  APP_EXIT = 3,
+  GAME_RESTART = 4,
+  GAME_END = 5,
+  REVIEW = 6,
+  REWARD_SUCCESS = 7,
+  REWARD_FAIL = 8,
+  REWARD_FAIL2 = 9,
+  SOUND_LIC = 10,
+  MULTI_REMATCH = 11,
+  MULTI_LEFTROOM = 12,
+  MULTI_WAITINGOPP = 13,
+  MULTI_CONNECTLOST = 14,
+  NEEDLOGIN = 15,
+  TUTORIAL_1 = 16,
+  TUTORIAL_2 = 17,
+  TUTORIAL_3 = 18,
+  TUTORIAL_4 = 19,
+  TUTORIAL_5 = 20,
+  TUTORIAL_6 = 21,
+  TUTORIAL_7 = 22,
+  TUTORIAL_8 = 23,
+  TUTORIAL_9 = 24,
+  TUTORIAL_10 = 25,
+  STATUS_TITLE1 = 26,
+  STATUS_TEXT1 = 27,
+  STATUS_TITLE2 = 28,
+  STATUS_TEXT2 = 29,
+  STATUS_TITLE3 = 30,
+  STATUS_TEXT3 = 31,
+  STATUS_TITLE4 = 32,
+  STATUS_TEXT4 = 33,
+};
+
+// Every language list holds at least this many texts.
+constexpr int kTextListCount = 34;
+
+}  // namespace holm
