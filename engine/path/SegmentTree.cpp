@@ -8,7 +8,7 @@ namespace holm {
 namespace {
 
 constexpr int kLeafSize = 4;
-// Median splits halve every node, so the depth stays near log2(n / kLeafSize); 64 covers any size.
+// Every split halves its range, so the depth stays near log2(n / kLeafSize); 64 covers any size.
 constexpr int kMaxStack = 64;
 
 }  // namespace
@@ -23,43 +23,35 @@ void SegmentTree::Build(const std::vector<Vec3>& points, bool isClosed) {
     const Vec3 start = points[i];
     const Vec3 delta = points[(i + 1) % n] - start;
     const float lengthSq = glm::dot(delta, delta);
-    _segments.push_back({start, delta, lengthSq > 0.f ? 1.f / lengthSq : 0.f, i});
+    _segments.push_back({start, delta, lengthSq > 0.f ? 1.f / lengthSq : 0.f});
   }
   if (count == 0) return;
   _nodes.reserve(2 * (count / kLeafSize + 1));
   BuildNode(0, count);
 }
 
+// Neighbouring segments of a path lie next to each other, so halving the index range already gives
+// compact boxes; no sorting needed, which keeps a rebuild linear.
 int SegmentTree::BuildNode(int first, int count) {
   const int nodeIndex = static_cast<int>(_nodes.size());
   _nodes.push_back({});
-  Vec3 boxMin(std::numeric_limits<float>::max());
-  Vec3 boxMax(std::numeric_limits<float>::lowest());
-  Vec3 centreMin = boxMin;
-  Vec3 centreMax = boxMax;
-  for (int i = first; i < first + count; ++i) {
-    const Segment& s = _segments[i];
-    const Vec3 end = s.start + s.delta;
-    boxMin = glm::min(boxMin, glm::min(s.start, end));
-    boxMax = glm::max(boxMax, glm::max(s.start, end));
-    const Vec3 centre = s.start + 0.5f * s.delta;
-    centreMin = glm::min(centreMin, centre);
-    centreMax = glm::max(centreMax, centre);
-  }
   if (count <= kLeafSize) {
+    Vec3 boxMin(std::numeric_limits<float>::max());
+    Vec3 boxMax(std::numeric_limits<float>::lowest());
+    for (int i = first; i < first + count; ++i) {
+      const Segment& s = _segments[i];
+      const Vec3 end = s.start + s.delta;
+      boxMin = glm::min(boxMin, glm::min(s.start, end));
+      boxMax = glm::max(boxMax, glm::max(s.start, end));
+    }
     _nodes[nodeIndex] = {boxMin, first, boxMax, count};
     return nodeIndex;
   }
-  const Vec3 extent = centreMax - centreMin;
-  const int axis = extent.x >= extent.y && extent.x >= extent.z ? 0 : (extent.y >= extent.z ? 1 : 2);
   const int half = count / 2;
-  auto begin = _segments.begin() + first;
-  std::nth_element(begin, begin + half, begin + count, [axis](const Segment& a, const Segment& b) {
-    return a.start[axis] + 0.5f * a.delta[axis] < b.start[axis] + 0.5f * b.delta[axis];
-  });
-  BuildNode(first, half);
+  const int left = BuildNode(first, half);
   const int right = BuildNode(first + half, count - half);
-  _nodes[nodeIndex] = {boxMin, right, boxMax, 0};
+  _nodes[nodeIndex] = {glm::min(_nodes[left].min, _nodes[right].min), right,
+                       glm::max(_nodes[left].max, _nodes[right].max), 0};
   return nodeIndex;
 }
 
@@ -75,8 +67,8 @@ void SegmentTree::TestLeaf(const Node& leaf, const Vec3& query, Hit& best) const
     const Vec3 point = s.start + fraction * s.delta;
     const Vec3 offset = query - point;
     const float distanceSq = glm::dot(offset, offset);
-    if (distanceSq < best.distanceSq || (distanceSq == best.distanceSq && s.index < best.segment)) {
-      best = {s.index, fraction, distanceSq, point};
+    if (distanceSq < best.distanceSq || (distanceSq == best.distanceSq && i < best.segment)) {
+      best = {i, fraction, distanceSq, point};
     }
   }
 }

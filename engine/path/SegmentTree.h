@@ -33,7 +33,6 @@ class SegmentTree {
     Vec3 start;
     Vec3 delta;
     float inverseLengthSq;
-    int index;
   };
 
   int BuildNode(int first, int count);

@@ -4,86 +4,26 @@
 #include <cmath>
 
 #include "engine/core/Log.h"
+#include "engine/path/ArcLengthTable.h"
 
 namespace holm {
 
 namespace {
 
 constexpr float kMinVertexSpacing = 0.01f;
-constexpr float kMinAngleError = 0.05f;
+constexpr float kMinAngleError = 0.5f;
 constexpr float kMaxAngleError = 45.f;
 // Keeps a path with absurd coordinates from eating memory; real roads stay far below it.
 constexpr double kMaxVertices = 1'000'000;
 constexpr float kZeroLength = 1e-6f;
-// Fine pieces are at most this share of the vertex spacing, so placing vertices by arc length
-// stays even on straights whose control points are not at the thirds.
-constexpr float kFinePiecesPerSpacing = 8.f;
-constexpr int kMinSubdivision = 2;
-constexpr int kMaxSubdivision = 20;
+// Fine pieces are at most half the vertex spacing: placing a vertex by arc length inside a piece
+// then errs by well under a millimetre even where the control points are far from the thirds.
+constexpr float kFinePiecesPerSpacing = 2.f;
 
 Vec3 SafeNormalize(const Vec3& v) {
   const float len = glm::length(v);
   return len > 1e-9f ? v / len : Vec3(0.f);
 }
-
-struct ArcSample {
-  int segment;
-  float t;
-  double distance;
-};
-
-// Arc length of a Bezier path as a table of (segment, t) -> distance, refined until each piece
-// is short and nearly straight.
-class ArcTable {
- public:
-  ArcTable(const BezierPath& bezier, float maxPiece, float maxAngleDegrees)
-      : _bezier(bezier), _maxPieceSq(maxPiece * maxPiece), _cosMaxAngle(std::cos(maxAngleDegrees * kDeg2Rad)) {
-    for (int s = 0; s < bezier.NumSegments(); ++s) {
-      const Vec3 start = bezier.Evaluate(s, 0.f);
-      _samples.push_back({s, 0.f, _distance});
-      Subdivide(s, 0.f, 1.f, start, bezier.Evaluate(s, 1.f), 0);
-    }
-  }
-
-  double length() const { return _distance; }
-
-  // Curve parameter at an arc distance; `cursor` walks forward for increasing distances.
-  std::pair<int, float> ParamAt(double distance, size_t& cursor) const {
-    while (cursor + 2 < _samples.size() && _samples[cursor + 1].distance <= distance) ++cursor;
-    const ArcSample& a = _samples[cursor];
-    const ArcSample& b = _samples[std::min(cursor + 1, _samples.size() - 1)];
-    if (a.segment != b.segment || b.distance <= a.distance) return {b.segment, b.t};
-    const double share = std::clamp((distance - a.distance) / (b.distance - a.distance), 0.0, 1.0);
-    return {a.segment, static_cast<float>(a.t + (b.t - a.t) * share)};
-  }
-
- private:
-  void Subdivide(int segment, float t0, float t1, const Vec3& p0, const Vec3& p1, int depth) {
-    const float tm = 0.5f * (t0 + t1);
-    const Vec3 pm = _bezier.Evaluate(segment, tm);
-    const Vec3 first = pm - p0;
-    const Vec3 second = p1 - pm;
-    const float firstLength = glm::length(first);
-    const float secondLength = glm::length(second);
-    const bool shortEnough = glm::dot(p1 - p0, p1 - p0) <= _maxPieceSq;
-    const bool straightEnough = glm::dot(first, second) >= _cosMaxAngle * firstLength * secondLength;
-    if (depth >= kMaxSubdivision || (depth >= kMinSubdivision && shortEnough && straightEnough)) {
-      _distance += firstLength;
-      _samples.push_back({segment, tm, _distance});
-      _distance += secondLength;
-      _samples.push_back({segment, t1, _distance});
-      return;
-    }
-    Subdivide(segment, t0, tm, p0, pm, depth + 1);
-    Subdivide(segment, tm, t1, pm, p1, depth + 1);
-  }
-
-  const BezierPath& _bezier;
-  float _maxPieceSq;
-  float _cosMaxAngle;
-  std::vector<ArcSample> _samples;
-  double _distance = 0.0;
-};
 
 float ControlPolygonLength(const BezierPath& bezier) {
   double total = 0.0;
@@ -99,6 +39,19 @@ bool IsFinite(const Mat4& m) {
     for (int r = 0; r < 4; ++r)
       if (!std::isfinite(m[c][r])) return false;
   return true;
+}
+
+// The common scale of a rotation-and-uniform-scale matrix, or 0 for any other matrix.
+float UniformScaleOf(const glm::mat3& m) {
+  const float scale = glm::length(m[0]);
+  if (scale < 1e-6f) return 0.f;
+  const float tolerance = 1e-5f * scale * scale;
+  for (int c = 1; c < 3; ++c)
+    if (std::abs(glm::dot(m[c], m[c]) - scale * scale) > tolerance) return 0.f;
+  if (std::abs(glm::dot(m[0], m[1])) > tolerance || std::abs(glm::dot(m[0], m[2])) > tolerance ||
+      std::abs(glm::dot(m[1], m[2])) > tolerance)
+    return 0.f;
+  return scale;
 }
 
 // Wraps x into [0, period] by the end-of-path rule; a loop never returns the period itself.
@@ -143,7 +96,7 @@ void VertexPath::Sample(const BezierPath& bezier, float vertexSpacing, float max
   }
   spacing = std::max(spacing, static_cast<float>(polygonLength / kMaxVertices));
 
-  const ArcTable table(bezier, spacing / kFinePiecesPerSpacing, angle);
+  const ArcLengthTable table(bezier, spacing / kFinePiecesPerSpacing, angle);
   const double length = table.length();
   if (length < kZeroLength) {
     _localPoints.push_back(bezier.GetAnchorPoint(0));
@@ -156,9 +109,9 @@ void VertexPath::Sample(const BezierPath& bezier, float vertexSpacing, float max
   _localTangents.reserve(count);
   size_t cursor = 0;
   for (int i = 0; i < count; ++i) {
-    const auto [segment, t] = table.ParamAt(length * i / pieces, cursor);
-    _localPoints.push_back(bezier.Evaluate(segment, t));
-    _localTangents.push_back(SafeNormalize(bezier.EvaluateDerivative(segment, t)));
+    const ArcLengthTable::Param at = table.ParamAt(length * i / pieces, cursor);
+    _localPoints.push_back(table.Position(at));
+    _localTangents.push_back(SafeNormalize(table.Derivative(at)));
   }
   // Where the curve stands still (coincident controls) the derivative gives no direction: use the chord.
   for (int i = 0; i < count; ++i) {
@@ -207,8 +160,15 @@ void VertexPath::ApplyTransform() {
   _points.resize(n);
   _tangents.resize(n);
   _normals.resize(n);
+  // Rotation with uniform scale keeps unit directions unit after one division: no per-vertex root.
+  const float scale = UniformScaleOf(directionMatrix);
   for (size_t i = 0; i < n; ++i) {
     _points[i] = Vec3(_transform * Vec4(_localPoints[i], 1.f));
+    if (scale > 0.f) {
+      _tangents[i] = directionMatrix * _localTangents[i] / scale;
+      _normals[i] = directionMatrix * _localNormals[i] / scale;
+      continue;
+    }
     const Vec3 tangent = SafeNormalize(directionMatrix * _localTangents[i]);
     const Vec3 normal = SafeNormalize(directionMatrix * _localNormals[i]);
     _tangents[i] = tangent == Vec3(0.f) ? _localTangents[i] : tangent;

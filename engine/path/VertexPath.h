@@ -23,7 +23,7 @@ struct TimeOnPathData {
 class VertexPath {
  public:
   static constexpr float kDefaultVertexSpacing = 1.f;
-  static constexpr float kDefaultMaxAngleError = 0.3f;
+  static constexpr float kDefaultMaxAngleError = 1.f;
 
   VertexPath() = default;
   // vertexSpacing: distance between neighbouring vertices along the curve (adjusted slightly so that
