@@ -98,7 +98,8 @@ void VertexPath::Sample(const BezierPath& bezier, float vertexSpacing, float max
 
   const ArcLengthTable table(bezier, spacing / kFinePiecesPerSpacing, angle);
   const double length = table.length();
-  if (length < kZeroLength) {
+  // Nothing to walk along: the path is its first point.
+  if (length < kZeroLength || !std::isfinite(length)) {
     _localPoints.push_back(bezier.GetAnchorPoint(0));
     _localTangents.push_back(Math::Forward);
     return;
