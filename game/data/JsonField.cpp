@@ -41,8 +41,15 @@ bool ReadInteger(const Json& value, Int& out) {
   return false;
 }
 
-bool FitsFloat(double d) {
-  return std::isfinite(d) && std::fabs(d) <= static_cast<double>(std::numeric_limits<float>::max());
+// Below this magnitude a double rounds to a finite float: the shortest text of the largest float
+// ("3.4028235e+38") lies a little above the largest float itself.
+constexpr double kFloatOverflow = 0x1.ffffffp+127;
+
+bool FitsFloat(double d) { return std::isfinite(d) && std::fabs(d) < kFloatOverflow; }
+
+float NarrowToFloat(double d) {
+  constexpr double kMax = std::numeric_limits<float>::max();
+  return static_cast<float>(d > kMax ? kMax : (d < -kMax ? -kMax : d));
 }
 
 std::string_view Trim(std::string_view s) {
@@ -68,7 +75,7 @@ bool JsonField::ReadFloat(const Json& value, float& out) {
   if (!value.is_number()) return false;
   const double d = value.get<double>();
   if (!FitsFloat(d)) return false;
-  out = static_cast<float>(d);
+  out = NarrowToFloat(d);
   return true;
 }
 
@@ -105,7 +112,7 @@ std::optional<float> JsonField::FloatFromText(const Json& value) {
   double d = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), d);
   if (error != std::errc() || end != text.data() + text.size() || text.empty() || !FitsFloat(d)) return std::nullopt;
-  return static_cast<float>(d);
+  return NarrowToFloat(d);
 }
 
 int32_t JsonField::CellInt(const Json& value) {
@@ -123,8 +130,7 @@ float JsonField::CellFloat(const Json& value) {
   if (!value.is_number()) return 0.f;
   const double d = value.get<double>();
   if (std::isnan(d)) return 0.f;
-  constexpr double kMax = std::numeric_limits<float>::max();
-  return static_cast<float>(d < -kMax ? -kMax : (d > kMax ? kMax : d));
+  return NarrowToFloat(d);
 }
 
 Json JsonField::FloatToJson(float value) {

@@ -1,0 +1,64 @@
+#pragma once
+// Reads and writes the files in the app's data directory: the player record, the settings record,
+// the device identifier and recorded drives; and reads the text table. Writes are crash-safe: a record
+// is always either the old or the new one in full, and the one before it is kept as a backup.
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "game/data/TextResourceReader.h"
+#include "game/progress/HardWareInfo.h"
+#include "game/progress/UserInfo.h"
+
+namespace holm {
+
+class FileManager {
+ public:
+  static constexpr const char* kUserInfoPath = "/Json/userInfo.json";
+  static constexpr const char* kHardWareInfoPath = "/Json/hardwareInfo.json";
+  static constexpr const char* kUUIDPath = "/Json/uuid";
+
+  explicit FileManager(std::filesystem::path dataDirectory = {}, TextResourceReader resources = {});
+  void SetDataDirectory(std::filesystem::path dataDirectory);
+  const std::filesystem::path& GetDataDirectory() const;
+  void SetResourceReader(TextResourceReader resources);
+
+  // `path` is appended to the data directory as written ("/Json/uuid"). Empty text on any failure,
+  // and then the folder "/Json" is made if it is missing.
+  std::string ReadFile(const std::string& path);
+  // Crash-safe replacement (see the class comment); false and a log line on failure.
+  bool WriteFile(const std::string& text, const std::string& path);
+  // Deletes the file and its backup; failures are ignored.
+  void DeleteFile(const std::string& path);
+
+  // The player record, repaired; a new one when there is none. `isFirst` is true only when no record
+  // file existed at all. A file that is not a record is moved aside and its backup used.
+  UserInfo ReadUserInfo(bool& isFirst);
+  // Raises saveCount by one, then writes the record.
+  bool WriteUserInfo(UserInfo& userInfo);
+  // The settings record as saved (missing members keep their defaults), or the defaults.
+  HardWareInfo ReadHardInfo();
+  bool WriteHardInfo(const HardWareInfo& hardInfo);
+  // The twelve-digit device identifier, or empty text when there is none (or the file holds another text).
+  std::string ReadUUID();
+  bool WriteUUID(const std::string& uuid);
+
+  // The list of one language from the text table resource.
+  std::vector<std::string> ReadText(int languageCode);
+  std::vector<std::string> ReadText(const std::string& language);
+
+  // Stores an encoded recorded drive as the first free "/Json/recordData/<index>_<n>.json".
+  bool WriteRecordCar(const std::string& recordJson, int index);
+
+ private:
+  std::filesystem::path FullPath(const std::string& path) const;
+  std::string ReadTextTable();
+  template <typename Record>
+  std::optional<Record> ReadRecord(const std::string& path, bool& fileExisted);
+
+  std::filesystem::path _dataDirectory;
+  TextResourceReader _resources;
+};
+
+}  // namespace holm

@@ -1,0 +1,28 @@
+#pragma once
+// The device settings record, saved as "/Json/hardwareInfo.json".
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace holm {
+
+struct HardWareInfo {
+  bool isAgreeKr = false;
+  int32_t controlType = 0;
+  bool sound_bgm = true;
+  bool sound_eff = true;
+  bool push = true;
+  bool isFirebaseStorageRead = false;  // the one-time cloud restore has been done
+  int32_t cameraType = 1;
+  float cameraYRot = 1.0471976f;   // pi / 3, radians
+  float cameraXRot = -1.5707964f;  // -pi / 2, radians
+
+  std::string ToJson() const;
+  // nullopt when the text is not a settings record; missing members keep their defaults.
+  static std::optional<HardWareInfo> FromJson(std::string_view json);
+
+  bool operator==(const HardWareInfo&) const = default;
+};
+
+}  // namespace holm
