@@ -6,10 +6,13 @@
 #include <sstream>
 
 #include "engine/core/Log.h"
+#include "engine/resources/TextAsset.h"
 
 namespace holm {
 
 namespace fs = std::filesystem;
+
+ResourceStore::ResourceStore() { SetLoader<TextAsset>(&TextAsset::Load); }
 
 ResourceStore& ResourceStore::Get() {
   static ResourceStore store;
@@ -67,31 +70,57 @@ std::optional<std::string> ResourceStore::ReadText(const std::string& path,
   return std::string(bytes->begin(), bytes->end());
 }
 
-std::vector<std::string> ResourceStore::List(const std::string& folder) const {
+std::vector<std::string> ResourceStore::CollectNames(const std::string& folder,
+                                                     const std::vector<std::string>* extensions) const {
   std::set<std::string> names;
   if (!folder.empty() && !IsSafeRelative(folder)) return {};
   std::error_code ec;
   for (const auto& root : _roots) {
     const fs::path dir = folder.empty() ? root : root / folder;
     if (!fs::is_directory(dir, ec)) continue;
-    for (const auto& entry : fs::directory_iterator(dir, ec))
-      if (entry.is_regular_file(ec)) names.insert(entry.path().stem().string());
+    for (const auto& entry : fs::directory_iterator(dir, ec)) {
+      if (!entry.is_regular_file(ec)) continue;
+      const std::string ext = entry.path().extension().string();
+      if (extensions && std::find(extensions->begin(), extensions->end(), ext) == extensions->end()) continue;
+      names.insert(entry.path().stem().string());
+    }
   }
   return {names.begin(), names.end()};
+}
+
+std::vector<std::string> ResourceStore::List(const std::string& folder) const { return CollectNames(folder, nullptr); }
+
+std::vector<std::string> ResourceStore::List(const std::string& folder,
+                                             const std::vector<std::string>& extensions) const {
+  return CollectNames(folder, &extensions);
+}
+
+std::optional<std::string> ResourceStore::FindInFolder(const std::string& folder, const std::string& name,
+                                                       const std::vector<std::string>& extensions) const {
+  if (name.empty() || name == "." || name == ".." || name.find('/') != std::string::npos) return std::nullopt;
+  const std::vector<std::string> names = List(folder, extensions);
+  if (!std::binary_search(names.begin(), names.end(), name)) return std::nullopt;
+  std::string base = folder;
+  while (!base.empty() && base.back() == '/') base.pop_back();
+  return base.empty() ? name : base + "/" + name;
 }
 
 std::shared_ptr<void> ResourceStore::LoadErased(std::type_index type, const std::string& path) {
   Key key{type, path};
   if (auto it = _cache.find(key); it != _cache.end()) return it->second;
+  std::shared_ptr<void> result = RunLoader(type, path);
+  // Failures are not cached, so a file that appears later (generated assets) loads then.
+  if (result) _cache.emplace(key, result);
+  return result;
+}
+
+std::shared_ptr<void> ResourceStore::RunLoader(std::type_index type, const std::string& path) {
   auto loader = _loaders.find(type);
   if (loader == _loaders.end()) {
     Log::Once(std::string("no-loader-") + type.name(), std::string("No loader for resource kind ") + type.name());
     return nullptr;
   }
-  std::shared_ptr<void> result = loader->second(*this, path);
-  // Failures are not cached, so a file that appears later (generated assets) loads then.
-  if (result) _cache.emplace(key, result);
-  return result;
+  return loader->second(*this, path);
 }
 
 }  // namespace holm

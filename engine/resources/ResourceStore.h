@@ -15,6 +15,8 @@ namespace holm {
 
 class ResourceStore {
  public:
+  // Knows text resources (TextAsset) from the start; other kinds come with their modules.
+  ResourceStore();
   static ResourceStore& Get();
 
   void Mount(const std::filesystem::path& root);
@@ -32,6 +34,12 @@ class ResourceStore {
                                                       const std::vector<std::string>& extensions) const;
   // Resource names (file stems) directly inside `folder` across all roots, sorted, without duplicates.
   std::vector<std::string> List(const std::string& folder) const;
+  // The same, counting only files that end with one of `extensions`.
+  std::vector<std::string> List(const std::string& folder, const std::vector<std::string>& extensions) const;
+  // The path ("Json/recordData/3_1") of the resource named exactly `name` (case and all) among the
+  // resources of `folder` with one of `extensions`; nullopt when there is none.
+  std::optional<std::string> FindInFolder(const std::string& folder, const std::string& name,
+                                          const std::vector<std::string>& extensions) const;
 
   // Typed loading: a loader turns a path into a T (null when it cannot), and results are cached.
   template <typename T>
@@ -44,16 +52,28 @@ class ResourceStore {
     };
   }
 
+  template <typename T>
+  bool HasLoader() const {
+    return _loaders.count(std::type_index(typeid(T))) > 0;
+  }
+
   // Cached load; null (and one log line from the loader) when the resource is missing or broken.
   template <typename T>
   std::shared_ptr<T> Load(const std::string& path) {
     return std::static_pointer_cast<T>(LoadErased(std::type_index(typeid(T)), path));
+  }
+  // A fresh load that neither reads nor fills the cache (for callers that keep their own).
+  template <typename T>
+  std::shared_ptr<T> LoadUncached(const std::string& path) {
+    return std::static_pointer_cast<T>(RunLoader(std::type_index(typeid(T)), path));
   }
 
   void ClearCache() { _cache.clear(); }
 
  private:
   std::shared_ptr<void> LoadErased(std::type_index type, const std::string& path);
+  std::shared_ptr<void> RunLoader(std::type_index type, const std::string& path);
+  std::vector<std::string> CollectNames(const std::string& folder, const std::vector<std::string>* extensions) const;
   static bool IsSafeRelative(const std::string& path);
 
   std::vector<std::filesystem::path> _roots;
