@@ -1,0 +1,136 @@
+#include "engine/app/launch/AppOptions.h"
+
+#include <charconv>
+#include <functional>
+#include <limits>
+
+namespace holm {
+
+namespace {
+
+using Setter = std::function<std::string(AppOptions&, const std::string& name, const std::string& value)>;
+
+struct OptionSpec {
+  const char* name;
+  bool takesValue;
+  Setter set;
+};
+
+template <typename T>
+std::string ParseNumber(const std::string& name, const std::string& text, T min, T max, T& out) {
+  T value{};
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (text.empty() || error != std::errc() || end != text.data() + text.size() || value < min || value > max)
+    return name + " needs a whole number from " + std::to_string(min) + " to " + std::to_string(max) + ", got \"" +
+           text + "\"";
+  out = value;
+  return "";
+}
+
+template <typename T>
+Setter Number(T AppOptions::*field, T min, T max) {
+  return [=](AppOptions& o, const std::string& name, const std::string& value) {
+    return ParseNumber(name, value, min, max, o.*field);
+  };
+}
+
+template <typename T>
+Setter OptionalNumber(std::optional<T> AppOptions::*field, T min, T max) {
+  return [=](AppOptions& o, const std::string& name, const std::string& value) {
+    T parsed{};
+    std::string error = ParseNumber(name, value, min, max, parsed);
+    if (error.empty()) o.*field = parsed;
+    return error;
+  };
+}
+
+Setter Path(std::filesystem::path AppOptions::*field, const char* what) {
+  return [=](AppOptions& o, const std::string& name, const std::string& value) -> std::string {
+    if (value.empty()) return name + " needs " + what;
+    o.*field = value;
+    return "";
+  };
+}
+
+Setter Flag(bool AppOptions::*field) {
+  return [=](AppOptions& o, const std::string&, const std::string&) {
+    o.*field = true;
+    return std::string();
+  };
+}
+
+const std::vector<OptionSpec>& Specs() {
+  constexpr int kIntMax = std::numeric_limits<int>::max();
+  static const std::vector<OptionSpec> specs{
+      {"--headless", false, Flag(&AppOptions::headless)},
+      {"--help", false, Flag(&AppOptions::help)},
+      {"--frames", true, OptionalNumber(&AppOptions::frames, 1, kIntMax)},
+      {"--data-dir", true, Path(&AppOptions::dataDir, "a folder")},
+      {"--assets", true, Path(&AppOptions::assetsDir, "a folder")},
+      {"--seed", true, OptionalNumber<uint64_t>(&AppOptions::seed, 0, std::numeric_limits<uint64_t>::max())},
+      {"--stage", true, OptionalNumber(&AppOptions::stage, 1, kIntMax)},
+      {"--screenshot", true, Path(&AppOptions::screenshot, "a file name")},
+      {"--width", true, Number(&AppOptions::width, 1, 16384)},
+      {"--height", true, Number(&AppOptions::height, 1, 16384)},
+  };
+  return specs;
+}
+
+const OptionSpec* FindSpec(const std::string& name) {
+  for (const OptionSpec& spec : Specs())
+    if (name == spec.name) return &spec;
+  return nullptr;
+}
+
+}  // namespace
+
+ParsedAppOptions AppOptions::Parse(const std::vector<std::string>& arguments) {
+  ParsedAppOptions result;
+  for (size_t i = 0; i < arguments.size(); ++i) {
+    const std::string& argument = arguments[i];
+    const size_t equals = argument.find('=');
+    const bool inlineValue = argument.rfind("--", 0) == 0 && equals != std::string::npos;
+    const std::string name = inlineValue ? argument.substr(0, equals) : argument;
+    const OptionSpec* spec = FindSpec(name);
+    if (!spec) {
+      result.error =
+          argument.rfind("-", 0) == 0 ? "unknown option \"" + name + "\"" : "unexpected argument \"" + argument + "\"";
+      return result;
+    }
+    std::string value;
+    if (inlineValue) {
+      if (!spec->takesValue) {
+        result.error = name + " takes no value";
+        return result;
+      }
+      value = argument.substr(equals + 1);
+    } else if (spec->takesValue) {
+      // "--data-dir --headless" is a forgotten value, not a folder named "--headless".
+      if (i + 1 >= arguments.size() || arguments[i + 1].rfind("--", 0) == 0) {
+        result.error = name + " needs a value";
+        return result;
+      }
+      value = arguments[++i];
+    }
+    result.error = spec->set(result.options, name, value);
+    if (!result.error.empty()) return result;
+  }
+  return result;
+}
+
+std::string AppOptions::Usage() {
+  return "Usage: holmtrace [options]\n"
+         "  --headless           run without a window\n"
+         "  --frames N           stop after N frames (headless default: 600 frames of 1/60 s)\n"
+         "  --data-dir DIR       keep preferences, settings and saves in DIR\n"
+         "                       (default: $XDG_DATA_HOME/holmtrace or ~/.local/share/holmtrace)\n"
+         "  --assets DIR         load every resource from DIR instead of the built-in assets\n"
+         "  --seed N             seed the game's random numbers (default: a fresh seed, logged)\n"
+         "  --stage N            start at stage N\n"
+         "  --screenshot FILE    render one frame to FILE as PNG\n"
+         "  --width W            window width in pixels (default 1280)\n"
+         "  --height H           window height in pixels (default 720)\n"
+         "  --help               show this text\n";
+}
+
+}  // namespace holm

@@ -1,0 +1,38 @@
+#pragma once
+// The game's command line.
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace holm {
+
+struct ParsedAppOptions;
+
+struct AppOptions {
+  static constexpr int kBadCommandLine = 2;
+
+  bool headless = false;
+  std::optional<int> frames;
+  std::filesystem::path dataDir;
+  std::filesystem::path assetsDir;
+  std::optional<uint64_t> seed;
+  std::optional<int> stage;
+  std::filesystem::path screenshot;
+  int width = 1280;
+  int height = 720;
+  bool help = false;
+
+  // `arguments` excludes the program name. "--name value" and "--name=value" both work.
+  static ParsedAppOptions Parse(const std::vector<std::string>& arguments);
+  static std::string Usage();
+};
+
+struct ParsedAppOptions {
+  AppOptions options;
+  // Empty when the command line was good; otherwise one line saying what is wrong.
+  std::string error;
+};
+
+}  // namespace holm
