@@ -16,6 +16,7 @@ namespace holm {
 class SdlInput {
  public:
   SdlInput() = default;
+  // Closes the controllers it opened, so it must go before SDL_Quit.
   ~SdlInput();
   SdlInput(const SdlInput&) = delete;
   SdlInput& operator=(const SdlInput&) = delete;
