@@ -10,7 +10,7 @@ namespace {
 
 using Setter = std::function<std::string(AppOptions&, const std::string& name, const std::string& value)>;
 
-struct OptionSpec {
+struct OptionRule {
   const char* name;
   bool takesValue;
   Setter set;
@@ -59,9 +59,9 @@ Setter Flag(bool AppOptions::*field) {
   };
 }
 
-const std::vector<OptionSpec>& Specs() {
+const std::vector<OptionRule>& Rules() {
   constexpr int kIntMax = std::numeric_limits<int>::max();
-  static const std::vector<OptionSpec> specs{
+  static const std::vector<OptionRule> rules{
       {"--headless", false, Flag(&AppOptions::headless)},
       {"--help", false, Flag(&AppOptions::help)},
       {"--frames", true, OptionalNumber(&AppOptions::frames, 1, kIntMax)},
@@ -73,12 +73,12 @@ const std::vector<OptionSpec>& Specs() {
       {"--width", true, Number(&AppOptions::width, 1, 16384)},
       {"--height", true, Number(&AppOptions::height, 1, 16384)},
   };
-  return specs;
+  return rules;
 }
 
-const OptionSpec* FindSpec(const std::string& name) {
-  for (const OptionSpec& spec : Specs())
-    if (name == spec.name) return &spec;
+const OptionRule* FindRule(const std::string& name) {
+  for (const OptionRule& rule : Rules())
+    if (name == rule.name) return &rule;
   return nullptr;
 }
 
@@ -91,20 +91,20 @@ ParsedAppOptions AppOptions::Parse(const std::vector<std::string>& arguments) {
     const size_t equals = argument.find('=');
     const bool inlineValue = argument.rfind("--", 0) == 0 && equals != std::string::npos;
     const std::string name = inlineValue ? argument.substr(0, equals) : argument;
-    const OptionSpec* spec = FindSpec(name);
-    if (!spec) {
+    const OptionRule* rule = FindRule(name);
+    if (!rule) {
       result.error =
           argument.rfind("-", 0) == 0 ? "unknown option \"" + name + "\"" : "unexpected argument \"" + argument + "\"";
       return result;
     }
     std::string value;
     if (inlineValue) {
-      if (!spec->takesValue) {
+      if (!rule->takesValue) {
         result.error = name + " takes no value";
         return result;
       }
       value = argument.substr(equals + 1);
-    } else if (spec->takesValue) {
+    } else if (rule->takesValue) {
       // "--data-dir --headless" is a forgotten value, not a folder named "--headless".
       if (i + 1 >= arguments.size() || arguments[i + 1].rfind("--", 0) == 0) {
         result.error = name + " needs a value";
@@ -112,7 +112,7 @@ ParsedAppOptions AppOptions::Parse(const std::vector<std::string>& arguments) {
       }
       value = arguments[++i];
     }
-    result.error = spec->set(result.options, name, value);
+    result.error = rule->set(result.options, name, value);
     if (!result.error.empty()) return result;
   }
   return result;
