@@ -140,11 +140,13 @@ Json JsonField::FloatToJson(float value) {
   }
   // The shortest decimal of the float, held as the nearest double: the JSON writer prints that double
   // with the same digits, and reading them back as a double and narrowing gives the float again.
+  // For a few floats (7.038531e-26) that double narrows to a neighbour; they keep the float's exact
+  // value, which takes more digits but reads back exactly.
   char buffer[32];
   const auto written = std::to_chars(buffer, buffer + sizeof buffer, value);
   double shortest = 0;
   std::from_chars(buffer, written.ptr, shortest);
-  return shortest;
+  return static_cast<float>(shortest) == value ? shortest : static_cast<double>(value);
 }
 
 }  // namespace holm

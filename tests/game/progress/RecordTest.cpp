@@ -80,20 +80,11 @@ TEST(Records, RoundTripGivesEqualRecords) {
 TEST(Records, EveryFloatReadsBackBitForBit) {
   // Random bit patterns cover every exponent; the named values are the usual trouble spots.
   std::mt19937 rng(20261222);
-  std::vector<float> values = {0.f,
-                               -0.f,
-                               1.f,
-                               0.1f,
-                               1.0471976f,
-                               -1.5707964f,
-                               std::numeric_limits<float>::min(),
-                               std::numeric_limits<float>::denorm_min(),
-                               std::numeric_limits<float>::max(),
-                               -std::numeric_limits<float>::max(),
-                               16777217.f,
-                               3.4028234e38f,
-                               1e-45f,
-                               8.589973e9f};
+  std::vector<float> values = {0.f, -0.f, 1.f, 0.1f, 1.0471976f, -1.5707964f, std::numeric_limits<float>::min(),
+                               std::numeric_limits<float>::denorm_min(), std::numeric_limits<float>::max(),
+                               -std::numeric_limits<float>::max(), 16777217.f, 3.4028234e38f, 1e-45f, 8.589973e9f,
+                               // the nearest double to its shortest text narrows to the next float
+                               std::bit_cast<float>(0x15ae43fdu), std::bit_cast<float>(0x95ae43fdu)};
   for (int i = 0; i < 200000; ++i) {
     const float f = std::bit_cast<float>(static_cast<uint32_t>(rng()));
     if (std::isfinite(f)) values.push_back(f);
