@@ -1,0 +1,48 @@
+#pragma once
+// The compiled built-in programs and their uniform locations. A program that does not compile or
+// link logs its info log; lit surfaces then fall back to the unlit program.
+#include <GLES3/gl3.h>
+
+#include "engine/render/GlesShaderSources.h"
+#include "engine/render/Material.h"
+
+namespace holm {
+
+struct GlesSurfaceProgram {
+  GLuint id = 0;
+  GLint viewProjection = -1, uvTransform = -1, color = -1, texture = -1, vertexColor = -1;
+  GLint cameraPosition = -1, fogColor = -1, fog = -1, lightDirection = -1, lightColor = -1, ambient = -1;
+};
+
+struct GlesSkyProgram {
+  GLuint id = 0;
+  GLint inverseViewProjection = -1, skyTop = -1, skyHorizon = -1;
+};
+
+class GlesShaderLibrary {
+ public:
+  explicit GlesShaderLibrary(const GlesShaderSources& sources);
+  ~GlesShaderLibrary();
+  GlesShaderLibrary(const GlesShaderLibrary&) = delete;
+  GlesShaderLibrary& operator=(const GlesShaderLibrary&) = delete;
+
+  // The program for a kind (lit falls back to unlit), or null when neither built.
+  const GlesSurfaceProgram* Surface(ShaderKind kind) const;
+  // Null when the sky program did not build (the view is then cleared to the horizon colour).
+  const GlesSkyProgram* sky() const { return _sky.id ? &_sky : nullptr; }
+  // Each surface program, for per-view uniforms.
+  const GlesSurfaceProgram* lit() const { return _lit.id ? &_lit : nullptr; }
+  const GlesSurfaceProgram* unlit() const { return _unlit.id ? &_unlit : nullptr; }
+
+  // Compiles and links; 0 (and log lines with the info logs) on failure.
+  static GLuint Build(const std::string& name, const std::string& vertex, const std::string& fragment);
+
+ private:
+  static GlesSurfaceProgram Locate(GLuint id);
+
+  GlesSurfaceProgram _lit;
+  GlesSurfaceProgram _unlit;
+  GlesSkyProgram _sky;
+};
+
+}  // namespace holm

@@ -1,0 +1,17 @@
+#pragma once
+// GLSL ES 3.00 text of the built-in programs. Tests may swap a source to check the fallbacks.
+#include <string>
+
+namespace holm {
+
+struct GlesShaderSources {
+  std::string meshVertex;
+  std::string litFragment;
+  std::string unlitFragment;
+  std::string skyVertex;
+  std::string skyFragment;
+
+  static GlesShaderSources Defaults();
+};
+
+}  // namespace holm

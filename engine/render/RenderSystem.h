@@ -1,0 +1,65 @@
+#pragma once
+// The frame's drawing: every enabled camera by depth (render-texture cameras first), then the
+// overlays (UI canvases), into a window, an offscreen surface or, headless, the null renderer.
+// The frame is shown at the start of the next frame, so a screenshot taken between frames reads
+// exactly what was drawn.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/app/EngineSystem.h"
+#include "engine/render/GlesContext.h"
+#include "engine/render/IOverlayRenderer.h"
+#include "engine/render/IRenderer.h"
+#include "engine/render/SceneRenderer.h"
+#include "engine/render/Window.h"
+
+namespace holm {
+
+class RenderSystem : public EngineSystem {
+ public:
+  // A window with a GLES 3 context; null (with log lines) when there is no display or no GLES 3.
+  static std::unique_ptr<RenderSystem> CreateWindowed(const WindowOptions& options = {});
+  // Real GLES rendering without a display (SDL's offscreen driver); null when it cannot be had.
+  static std::unique_ptr<RenderSystem> CreateOffscreen(int width, int height);
+  // The null renderer: the scene is walked and counted, nothing is drawn.
+  static std::unique_ptr<RenderSystem> CreateHeadless(int width = 1280, int height = 720);
+  // GLES drawing into `window` through `renderer` (tests pass their own shader sources).
+  RenderSystem(std::unique_ptr<Window> window, std::unique_ptr<GlesContext> context,
+               std::unique_ptr<IRenderer> renderer);
+  ~RenderSystem() override;
+
+  void PollEvents() override;
+  void Render() override;
+
+  // Writes the last frame of the screen (or of `target`) as PNG; false with a log line when there
+  // are no pixels (headless) or the file cannot be written.
+  bool SaveScreenshot(const std::string& pngPath, const RenderTexture* target = nullptr);
+  // The last frame's pixels, rows top first.
+  bool ReadPixels(Image& out, const RenderTexture* target = nullptr);
+
+  void AddOverlay(IOverlayRenderer* overlay);
+  void RemoveOverlay(IOverlayRenderer* overlay);
+
+  IRenderer& renderer() { return *_renderer; }
+  Window* window() { return _window.get(); }
+  bool headless() const { return !_renderer->drawsPixels(); }
+  int width() const { return _width; }
+  int height() const { return _height; }
+  const FrameStats& lastFrameStats() const { return _renderer->lastFrame(); }
+
+ private:
+  void UpdateSize();
+  void RenderOverlays();
+
+  std::unique_ptr<Window> _window;
+  std::unique_ptr<GlesContext> _context;
+  std::unique_ptr<IRenderer> _renderer;
+  SceneRenderer _scene;
+  std::vector<IOverlayRenderer*> _overlays;
+  int _width;
+  int _height;
+  bool _framePending = false;
+};
+
+}  // namespace holm

@@ -1,0 +1,202 @@
+#include "engine/render/SceneRenderer.h"
+
+#include <algorithm>
+
+#include "engine/render/ActiveSet.h"
+#include "engine/render/BlobShadow.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Frustum.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/scene/GameObject.h"
+
+namespace holm {
+
+namespace {
+
+ClearMode ClearOf(CameraClearFlags flags) {
+  switch (flags) {
+    case CameraClearFlags::Skybox:
+      return ClearMode::Sky;
+    case CameraClearFlags::SolidColor:
+      return ClearMode::Color;
+    case CameraClearFlags::Depth:
+      return ClearMode::Depth;
+    case CameraClearFlags::Nothing:
+      return ClearMode::None;
+  }
+  return ClearMode::Sky;
+}
+
+bool InMask(LayerMask mask, int layer) { return (mask & Layers::Bit(layer)) != 0; }
+
+const Material& ShadowMaterial() {
+  static const std::shared_ptr<Material> m = [] {
+    auto s = std::make_shared<Material>();
+    s->name = "BlobShadow";
+    s->shader = ShaderKind::Unlit;
+    s->transparent = true;
+    s->color = Vec4(0, 0, 0, 1);
+    s->texture = Texture::SoftSpot();
+    return s;
+  }();
+  return *m;
+}
+
+void AddQuad(std::vector<DynamicVertex>& v, std::vector<uint32_t>& idx, const Vec3 corners[4], const Vec4& color) {
+  const uint32_t base = static_cast<uint32_t>(v.size());
+  static const Vec2 kUv[4] = {{1, 1}, {0, 1}, {0, 0}, {1, 0}};
+  for (int i = 0; i < 4; ++i) v.push_back({corners[i], color, kUv[i]});
+  idx.insert(idx.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+}
+
+}  // namespace
+
+std::vector<Camera*> SceneRenderer::CamerasInOrder() {
+  std::vector<Camera*> cameras = ActiveSet<Camera>::All();
+  std::sort(cameras.begin(), cameras.end(), [](const Camera* a, const Camera* b) {
+    const bool ta = a->targetTexture != nullptr, tb = b->targetTexture != nullptr;
+    if (ta != tb) return ta;
+    if (a->depth != b->depth) return a->depth < b->depth;
+    return a->instanceId() < b->instanceId();
+  });
+  return cameras;
+}
+
+ViewSetup SceneRenderer::ViewFor(const Camera& camera) {
+  ViewSetup v;
+  v.target = camera.targetTexture.get();
+  v.viewport = camera.pixelRect();
+  v.clear = ClearOf(camera.clearFlags);
+  v.clearColor = camera.backgroundColor;
+  v.view = camera.worldToCameraMatrix();
+  v.projection = camera.projectionMatrix();
+  v.cameraPosition = camera.transform().position();
+  v.look = RenderSettings::Current();
+  if (const Light* light = Light::active()) {
+    v.lightDirection = light->direction();
+    v.lightColor = Vec3(light->color) * light->intensity;
+  } else {
+    v.lightDirection = glm::normalize(Vec3(0.35f, -1.f, 0.45f));
+    v.lightColor = Vec3(Light::kDefaultColor) * Light::kDefaultIntensity;
+  }
+  v.invertCulling = camera.flipHorizontal;
+  return v;
+}
+
+void SceneRenderer::BeginFrame() {
+  _candidates.clear();
+  for (const MeshRenderer* r : ActiveSet<MeshRenderer>::All()) {
+    if (!r->mesh || r->mesh->indices.empty()) continue;
+    const Mat4& m = r->transform().localToWorldMatrix();
+    _candidates.push_back({r, m, r->mesh->bounds().Transformed(m), r->gameObject().layer(), r->instanceId()});
+  }
+}
+
+void SceneRenderer::Collect(const Camera& camera, const Vec3& eye) {
+  _opaque.clear();
+  _transparent.clear();
+  const Frustum frustum(camera.projectionMatrix() * camera.worldToCameraMatrix());
+  for (const Candidate& c : _candidates) {
+    if (!InMask(camera.cullingMask, c.layer) || !frustum.Intersects(c.bounds)) continue;
+    const float distance = glm::distance(eye, c.bounds.center());
+    const int subMeshes = c.renderer->mesh->submeshCount();
+    for (int s = 0; s < subMeshes; ++s) {
+      const Material& material = c.renderer->MaterialFor(s);
+      DrawItem item{c.renderer->mesh.get(), s, &material, &c.matrix, distance, c.order};
+      (material.transparent ? _transparent : _opaque).push_back(item);
+    }
+  }
+  // Opaque: grouped for instancing, near first inside a group so depth tests reject more.
+  std::sort(_opaque.begin(), _opaque.end(), [](const DrawItem& a, const DrawItem& b) {
+    if (a.material->uid() != b.material->uid()) return a.material->uid() < b.material->uid();
+    if (a.mesh->uid() != b.mesh->uid()) return a.mesh->uid() < b.mesh->uid();
+    if (a.subMesh != b.subMesh) return a.subMesh < b.subMesh;
+    if (a.distance != b.distance) return a.distance < b.distance;
+    return a.order < b.order;
+  });
+  // Transparent: far to near, so each blends over what lies behind it.
+  std::sort(_transparent.begin(), _transparent.end(), [](const DrawItem& a, const DrawItem& b) {
+    if (a.distance != b.distance) return a.distance > b.distance;
+    if (a.order != b.order) return a.order < b.order;
+    return a.subMesh < b.subMesh;
+  });
+}
+
+void SceneRenderer::DrawBatched(IRenderer& renderer, std::vector<DrawItem>& items) {
+  size_t i = 0;
+  while (i < items.size()) {
+    size_t j = i + 1;
+    while (j < items.size() && items[j].mesh == items[i].mesh && items[j].material == items[i].material &&
+           items[j].subMesh == items[i].subMesh)
+      ++j;
+    _matrices.clear();
+    for (size_t k = i; k < j; ++k) _matrices.push_back(*items[k].matrix);
+    renderer.DrawInstances(
+        {items[i].mesh, items[i].subMesh, items[i].material, _matrices.data(), static_cast<int>(_matrices.size())});
+    i = j;
+  }
+}
+
+void SceneRenderer::DrawShadows(IRenderer& renderer, const Camera& camera) {
+  _vertices.clear();
+  _indices.clear();
+  for (const BlobShadow* s : ActiveSet<BlobShadow>::All()) {
+    if (!InMask(camera.cullingMask, s->gameObject().layer())) continue;
+    const auto corners = s->Corners();
+    if (!corners) continue;
+    AddQuad(_vertices, _indices, corners->data(), Vec4(1, 1, 1, std::clamp(s->opacity, 0.f, 1.f)));
+  }
+  if (_indices.empty()) return;
+  DynamicBatch batch;
+  batch.vertices = _vertices.data();
+  batch.vertexCount = static_cast<int>(_vertices.size());
+  batch.indices = _indices.data();
+  batch.indexCount = static_cast<int>(_indices.size());
+  batch.material = &ShadowMaterial();
+  batch.decal = true;
+  renderer.DrawDynamic(batch);
+}
+
+void SceneRenderer::DrawParticles(IRenderer& renderer, const Camera& camera, const Vec3& eye) {
+  std::vector<std::pair<float, const ParticleSystem*>> systems;
+  for (const ParticleSystem* p : ActiveSet<ParticleSystem>::All())
+    if (p->particleCount() > 0 && InMask(camera.cullingMask, p->gameObject().layer()))
+      systems.push_back({glm::distance(eye, p->transform().position()), p});
+  std::sort(systems.begin(), systems.end(), [](const auto& a, const auto& b) {
+    return a.first != b.first ? a.first > b.first : a.second->instanceId() < b.second->instanceId();
+  });
+  const Vec3 right = camera.transform().right(), up = camera.transform().up();
+  for (const auto& [distance, system] : systems) {
+    _vertices.clear();
+    _indices.clear();
+    const Mat4 toWorld = system->simulationToWorld();
+    for (const Particle& p : system->particles()) {
+      const Vec3 c = Vec3(toWorld * Vec4(p.position, 1));
+      const float h = system->SizeOf(p) * 0.5f;
+      const Vec3 corners[4] = {c + (right + up) * h, c + (up - right) * h, c - (right + up) * h, c + (right - up) * h};
+      AddQuad(_vertices, _indices, corners, system->ColorOf(p));
+    }
+    DynamicBatch batch;
+    batch.vertices = _vertices.data();
+    batch.vertexCount = static_cast<int>(_vertices.size());
+    batch.indices = _indices.data();
+    batch.indexCount = static_cast<int>(_indices.size());
+    batch.material = &system->drawMaterial();
+    renderer.DrawDynamic(batch);
+  }
+}
+
+void SceneRenderer::RenderCamera(IRenderer& renderer, const Camera& camera) {
+  const ViewSetup view = ViewFor(camera);
+  renderer.BeginView(view);
+  Collect(camera, view.cameraPosition);
+  DrawBatched(renderer, _opaque);
+  DrawShadows(renderer, camera);
+  DrawBatched(renderer, _transparent);
+  DrawParticles(renderer, camera, view.cameraPosition);
+  renderer.EndView();
+}
+
+}  // namespace holm
