@@ -8,8 +8,9 @@
 namespace holm {
 
 bool TweenSequence::Editable(const char* what) const {
-  if (!_started && active()) return true;
-  Log::Warn("Tween sequence: {} ignored, the sequence has already started", what);
+  // A nested sequence is fixed too: editing it could also nest a sequence inside itself.
+  if (!_started && active() && !nested()) return true;
+  Log::Warn("Tween sequence: {} ignored, the sequence has already started or is nested", what);
   return false;
 }
 
@@ -45,7 +46,7 @@ bool TweenSequence::AppendInterval(double seconds) {
 }
 
 bool TweenSequence::InsertCallback(double at, std::function<void()> callback) {
-  if (!Editable("adding a callback")) return false;
+  if (!callback || !Editable("adding a callback")) return false;
   at = std::isfinite(at) ? std::max(at, 0.0) : 0.0;
   SetDuration(static_cast<float>(std::max<double>(duration(), at)));
   AddItem({at, nullptr, std::move(callback)});

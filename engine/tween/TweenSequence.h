@@ -12,8 +12,8 @@ class TweenSequence final : public TweenNode {
  public:
   TweenSequence() : TweenNode(0, Ease::Linear) {}
 
-  // Each refuses (false, with a log line) once the sequence has started, and for tweens that are
-  // nested, killed or already playing.
+  // Each refuses (false, with a log line) once the sequence has started or was nested itself, and
+  // for tweens that are nested, killed or already playing.
   bool Insert(double at, const std::shared_ptr<TweenNode>& tween);
   bool Append(const std::shared_ptr<TweenNode>& tween) { return Insert(duration(), tween); }
   // At the time of the last tween, interval or callback added.

@@ -216,6 +216,14 @@ TEST_F(SequenceTest, BuildingRules) {
   EXPECT_EQ(a.v, 1);
   EXPECT_FALSE(nested.IsActive());
 
+  // A nested sequence is fixed, so no sequence can end up inside itself.
+  Sequence outer = Tween::NewSequence();
+  Sequence inner = Tween::NewSequence();
+  outer.Append(inner);
+  inner.Append(outer);
+  EXPECT_TRUE(capture.Contains("or is nested"));
+  EXPECT_FLOAT_EQ(inner.Duration(), 0);
+
   // A tween that has already played cannot join a sequence.
   Tweener played = Linear(c, 1);
   Frames(1);

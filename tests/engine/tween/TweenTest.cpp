@@ -108,6 +108,7 @@ TEST_F(TweenTest, LoopsRestartGoBackAndForthOrAddUp) {
     }
     EXPECT_EQ(Noted("step"), c.steps);
     EXPECT_EQ(tween.IsActive(), c.activeAfter);
+    if (c.activeAfter) EXPECT_EQ(tween.CompletedLoops(), c.steps);
     tween.Kill();
   }
 }
@@ -258,7 +259,10 @@ TEST_F(TweenTest, TransformColourAndAlphaHelpers) {
   Group group;
   Tween::Color(swatch, Vec4(0, 0, 1, 1), 1).SetEase(Ease::Linear);
   Tween::Fade(group, 1, 1).SetEase(Ease::Linear);
+  Vec2 anchor(0);
+  Tween::To<Vec2>([&] { return anchor; }, [&](const Vec2& v) { anchor = v; }, Vec2(4, -2), 1).SetEase(Ease::Linear);
   Frames(4);
+  EXPECT_EQ(anchor, Vec2(2, -1));
   EXPECT_NEAR(t.position().x, 15, 1e-5);
   EXPECT_NEAR(t.localScale().y, 1.5f, 1e-6);
   // The shortest way from 350 to 10 degrees passes 0, not 180.
