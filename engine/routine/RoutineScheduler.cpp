@@ -37,10 +37,6 @@ RoutineHandle RoutineScheduler::Start(Component& owner, Routine routine) {
   return RoutineHandle(state);
 }
 
-void RoutineScheduler::Stop(const RoutineHandle& handle) {
-  if (std::shared_ptr<RoutineState> state = handle.state()) state->Stop();
-}
-
 void RoutineScheduler::StopAll(const Component& owner) {
   for (size_t i = 0; i < _routines.size(); ++i)
     if (_routines[i]->owner() == &owner) _routines[i]->Stop();

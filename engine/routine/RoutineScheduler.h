@@ -24,7 +24,6 @@ class RoutineScheduler : public EngineSystem {
   // Runs `routine` at once up to its first wait. Refused (empty handle) when the owner's object is
   // inactive.
   RoutineHandle Start(Component& owner, Routine routine);
-  void Stop(const RoutineHandle& handle);
   void StopAll(const Component& owner);
 
   // Routines started and not yet ended.

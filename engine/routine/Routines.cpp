@@ -15,7 +15,7 @@ RoutineHandle Routines::Start(Component& owner, Routine routine) {
 }
 
 void Routines::Stop(const RoutineHandle& handle) {
-  if (RoutineScheduler* scheduler = RoutineScheduler::Current()) scheduler->Stop(handle);
+  if (std::shared_ptr<RoutineState> state = handle.state()) state->Stop();
 }
 
 void Routines::StopAll(const Component& owner) {

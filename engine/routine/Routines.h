@@ -11,6 +11,7 @@ class Routines {
  public:
   // Empty handle (and a log line) without a scheduler or on an inactive object.
   static RoutineHandle Start(Component& owner, Routine routine);
+  // Frees the routine's frames now (at its next wait when it stops itself).
   static void Stop(const RoutineHandle& handle);
   static void StopAll(const Component& owner);
 };
