@@ -5,14 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Scene.h"
 
 namespace holm {
 
-class Object;
 class GameObject;
-class Component;
 class Transform;
 
 class World {
