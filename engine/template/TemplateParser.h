@@ -2,6 +2,21 @@
 // Reads template JSON into a TemplateNode tree. Every problem is one log line naming the file;
 // the broken part is left out and the rest is kept. Limits keep hostile files from costing more
 // than a large honest one.
+//
+// The format (docs/templates.md has the long form):
+//   object:    { "name", "layer": name or 0..31, "active", "transform": { "position", "euler", "scale" },
+//                "components": [ component ], "children": [ object or instance ] }
+//   component: { "type": "BoxCollider", "enabled": false, <field>: value, "fields": { <field>: value } }
+//              (a field named "type", "enabled" or "fields" goes inside "fields")
+//   instance:  { "template": "Prefabs/...", name/layer/active/transform of the instance root,
+//                "components" and "children" added to the instance root,
+//                "overrides": [ { "path": "Wheel/Hub", name/layer/active/transform,
+//                                 "type": "MeshRenderer", "index": 0, "fields": { ... } } ] }
+//   An override's "path" starts at the instance root ("" or omitted: the root itself) and reaches
+//   only the nested template's own objects; "type" and "index" pick its index-th component of that
+//   type. A reference field holds a path from the root of the file that wrote it: fields of the
+//   nested template from the instance root, fields in overrides and additions from the outer root.
+//   A file's root may itself be an instance (a variant of another template).
 #include <nlohmann/json.hpp>
 
 #include <optional>
