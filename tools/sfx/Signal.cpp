@@ -8,13 +8,6 @@ namespace holm::sfx {
 Signal::Signal(double seconds, int channels)
     : _channels(channels), _samples(static_cast<size_t>(std::llround(seconds * kRate)) * channels, 0.f) {}
 
-Signal Signal::OfFrames(size_t frames, int channels) {
-  Signal s;
-  s._channels = channels;
-  s._samples.assign(frames * channels, 0.f);
-  return s;
-}
-
 void Signal::Mix(const Signal& other, double atSeconds, float gain, float pan, bool wrap) {
   const size_t length = frames();
   if (length == 0) return;
@@ -53,12 +46,6 @@ void Signal::NormalizePeak(float peak) {
   if (current > 0) Scale(peak / current);
 }
 
-void Signal::FadeIn(double seconds) {
-  const size_t n = std::min(frames(), static_cast<size_t>(seconds * kRate));
-  for (size_t i = 0; i < n; ++i)
-    for (int c = 0; c < _channels; ++c) at(i, c) *= static_cast<float>(i) / n;
-}
-
 void Signal::FadeOut(double seconds) {
   const size_t length = frames();
   const size_t n = std::min(length, static_cast<size_t>(seconds * kRate));
@@ -70,10 +57,6 @@ void Signal::ProcessLooped(int channel, const std::function<float(float, size_t)
   const size_t length = frames();
   for (size_t i = 0; i < length; ++i) process(at(i, channel), i);
   for (size_t i = 0; i < length; ++i) at(i, channel) = process(at(i, channel), i);
-}
-
-void Signal::Process(int channel, const std::function<float(float, size_t)>& process) {
-  for (size_t i = 0; i < frames(); ++i) at(i, channel) = process(at(i, channel), i);
 }
 
 }  // namespace holm::sfx

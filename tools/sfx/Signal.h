@@ -13,7 +13,6 @@ class Signal {
 
   Signal() = default;
   Signal(double seconds, int channels);
-  static Signal OfFrames(size_t frames, int channels);
 
   int channels() const { return _channels; }
   size_t frames() const { return _channels ? _samples.size() / _channels : 0; }
@@ -29,14 +28,11 @@ class Signal {
   void Scale(float gain);
   float Peak() const;
   void NormalizePeak(float peak);
-  void FadeIn(double seconds);
   void FadeOut(double seconds);
 
   // Runs a stateful per-sample process over one channel as if the signal repeated forever: the
   // process sees the signal twice and the second pass is kept, so filters and echoes wrap cleanly.
   void ProcessLooped(int channel, const std::function<float(float in, size_t frame)>& process);
-  // The same, once, from the start (for one-shot sounds).
-  void Process(int channel, const std::function<float(float in, size_t frame)>& process);
 
  private:
   int _channels = 0;

@@ -15,8 +15,8 @@ using holm::sfx::SoundCatalog;
 void PrintMarkdown() {
   std::printf("# Sounds\n\n");
   std::printf("Every sound is synthesised at build time by `tools/sfx` (`holm_sfx`) into\n");
-  std::printf("`generated-assets/Sounds/...` of the build tree; nothing here is recorded. Mono 16-bit\n");
-  std::printf("44.1 kHz WAV, music in stereo. Loops end where they begin and may be played at any pitch.\n");
+  std::printf("`generated-assets/Sounds/...` of the build tree; none is a recording. 16-bit 44.1 kHz\n");
+  std::printf("WAV, mono, the music beds in stereo. Loops end where they begin and may be played at any pitch.\n");
   std::printf("This list is printed by `holm_sfx --markdown`.\n\n");
   std::printf("| Resource path | Length | Loop | What it is |\n|---|---|---|---|\n");
   for (const auto& entry : SoundCatalog::All()) {
