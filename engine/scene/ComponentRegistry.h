@@ -27,6 +27,13 @@ struct ComponentType {
   const ComponentField* FindField(const std::string& fieldName) const;
 };
 
+template <typename V>
+struct IsReference : std::false_type {};
+template <typename V>
+struct IsReference<Handle<V>> : std::true_type {};
+template <typename V>
+struct IsReference<std::vector<V>> : IsReference<V> {};
+
 template <typename T>
 class ComponentTypeBuilder {
  public:
@@ -47,9 +54,11 @@ class ComponentTypeBuilder {
   }
 
   // A value read through a setter (validation, derived state); cloned through the getter.
+  // Values only: references resolve after the tree exists, so they must be Fields.
   template <typename V>
   ComponentTypeBuilder& Property(const std::string& name, std::function<V(const T&)> get,
                                  std::function<void(T&, const V&)> set) {
+    static_assert(!IsReference<V>::value, "object references must be registered with Field");
     _type.fields.push_back({name,
                             [set](Component& c, const nlohmann::json& j, const FieldContext& ctx) {
                               V value{};

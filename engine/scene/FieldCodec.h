@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include <functional>
+#include <limits>
 #include <string>
 #include <type_traits>
 #include <unordered_map>
@@ -77,6 +78,9 @@ struct FieldCodec<T, std::enable_if_t<std::is_arithmetic_v<T> && !std::is_same_v
     if (!j.is_number() && !j.is_boolean()) return false;
     const double v = j.is_boolean() ? (j.get<bool>() ? 1.0 : 0.0) : j.get<double>();
     if (!std::isfinite(v)) return false;
+    // Out-of-range values are refused: the cast alone would be undefined.
+    if (v < static_cast<double>(std::numeric_limits<T>::lowest()) || v > static_cast<double>(std::numeric_limits<T>::max()))
+      return false;
     out = static_cast<T>(v);
     return true;
   }
@@ -87,7 +91,9 @@ template <typename T>
 struct FieldCodec<T, std::enable_if_t<std::is_enum_v<T>>> {
   static bool Read(const nlohmann::json& j, T& out, const FieldContext&) {
     if (!j.is_number_integer()) return false;
-    out = static_cast<T>(j.get<int>());
+    const long long v = j.get<long long>();
+    if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max()) return false;
+    out = static_cast<T>(static_cast<std::underlying_type_t<T>>(v));
     return true;
   }
   static void Copy(const T& s, T& d, const CloneMap&) { d = s; }

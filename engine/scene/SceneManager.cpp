@@ -44,7 +44,8 @@ void SceneManager::Step(AsyncOperation& op) {
     const bool built = _builder && _builder(op._path, *op._scene);
     if (!built) {
       Log::Error("Scene could not be loaded: {}", op._path);
-      _world.UnloadScene(*op._scene);
+      _world.RemoveScene(*op._scene);
+      op._scene = nullptr;
       op._progress = 1;
       op._isDone = true;
       return;

@@ -54,6 +54,13 @@ void World::UnloadScene(Scene& scene) {
   while (!scene._roots.empty()) DestroyImmediate(&scene._roots.back()->gameObject());
 }
 
+void World::RemoveScene(Scene& scene) {
+  if (&scene == _activeScene || &scene == _dontDestroyScene) return;
+  UnloadScene(scene);
+  _scenes.erase(std::remove_if(_scenes.begin(), _scenes.end(), [&](auto& s) { return s.get() == &scene; }),
+                _scenes.end());
+}
+
 void World::ActivateScene(Scene& scene) {
   if (&scene == _activeScene) return;
   Scene* old = _activeScene;

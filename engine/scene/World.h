@@ -33,6 +33,8 @@ class World {
   // Destroys the active scene's objects, makes `scene` active and wakes its objects.
   void ActivateScene(Scene& scene);
   void UnloadScene(Scene& scene);
+  // Unloads and forgets a scene that is not active (a load that failed).
+  void RemoveScene(Scene& scene);
   const std::vector<std::unique_ptr<Scene>>& scenes() const { return _scenes; }
 
   GameObject* CreateObject(const std::string& name, Transform* parent, Scene* scene = nullptr);
