@@ -23,6 +23,7 @@ size_t ReadStream(void* out, size_t size, size_t count, void* source) {
   if (size == 0) return 0;
   const size_t available = stream->bytes.size() - stream->position;
   const size_t items = std::min(count, available / size);
+  if (items == 0) return 0;
   std::memcpy(out, stream->bytes.data() + stream->position, items * size);
   stream->position += items * size;
   return items;
