@@ -58,7 +58,7 @@ bool WriteDurably(const fs::path& path, std::string_view text, std::string* erro
     SetError(error, path.string() + ": " + ErrnoText());
     return false;
   }
-  if (!WriteAll(fd.get(), text) || ::fsync(fd.get()) != 0 || !fd.Close()) {
+  if (!WriteAll(fd.get(), text) || ::fdatasync(fd.get()) != 0 || !fd.Close()) {
     SetError(error, path.string() + ": " + ErrnoText());
     ::unlink(path.c_str());
     return false;
