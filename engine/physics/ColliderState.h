@@ -1,0 +1,42 @@
+#pragma once
+// What the physics world keeps for one collider. Internal to the physics module.
+#include <btBulletDynamicsCommon.h>
+
+#include <memory>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+namespace holm {
+
+class PhysicsSystem;
+class Rigidbody;
+class Transform;
+
+struct ColliderState {
+  PhysicsSystem* system = nullptr;  // the world it is registered with, if any
+  std::unique_ptr<btCollisionShape> shape;
+  Vec3 shapeScale{1};
+  bool shapeDirty = true;
+
+  // Static geometry and triggers are objects of their own; solid parts of bodies live in the body.
+  std::unique_ptr<btCollisionObject> object;
+  bool builtAsTrigger = false;
+  // In the world: a standalone object or listed with its owner.
+  bool attached = false;
+  // Position in the world's collider list.
+  int index = -1;
+
+  Rigidbody* owner = nullptr;
+  // Pose of the shape in the owner's object frame (with an owner) or in the world (without).
+  btTransform placement = btTransform::getIdentity();
+
+  // Change detection: the transform version seen last, the ancestors up to the owner, and the
+  // world's body epoch the owner was resolved in.
+  uint64_t seenVersion = 0;
+  std::vector<const Transform*> chain;
+  uint64_t ownerEpoch = 0;
+  int layer = -1;
+};
+
+}  // namespace holm
