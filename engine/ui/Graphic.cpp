@@ -1,0 +1,35 @@
+#include "engine/ui/Graphic.h"
+
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Canvas.h"
+
+namespace holm::ui {
+
+void Graphic::SetColor(const Vec4& color) {
+  if (color == _color) return;
+  _color = color;
+  _dirty = true;
+}
+
+Canvas* Graphic::canvas() const {
+  Canvas* found = gameObject().GetComponentInParent<Canvas>();
+  return found ? found->rootCanvas() : nullptr;
+}
+
+void Graphic::Awake() {
+  if (!rectTransform()) gameObject().AddComponent<RectTransform>();
+}
+
+const UiMesh& Graphic::mesh() {
+  const RectTransform* rt = rectTransform();
+  const uint64_t revision = rt ? rt->rectRevision() : 0;
+  if (_dirty || revision != _meshRectRevision || MeshOutdated()) {
+    _mesh.Clear();
+    if (rt) PopulateMesh(_mesh, rt->rect());
+    _meshRectRevision = revision;
+    _dirty = false;
+  }
+  return _mesh;
+}
+
+}  // namespace holm::ui

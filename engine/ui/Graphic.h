@@ -1,0 +1,58 @@
+#pragma once
+// Base of everything a canvas draws (images, raw images, texts). A graphic keeps its triangles in
+// local space and rebuilds them only when it changes or its rectangle does; the colour is baked in,
+// the tint (button transitions, a toggle's checkmark) and the groups' alpha multiply when drawn.
+#include "engine/scene/Component.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiMesh.h"
+
+namespace holm::ui {
+
+class Canvas;
+
+class Graphic : public Behaviour {
+ public:
+  // Catches pointers (and hides what is below it from them).
+  bool raycastTarget = true;
+
+  const Vec4& color() const { return _color; }
+  void SetColor(const Vec4& color);
+  const Vec4& tint() const { return _tint; }
+  void SetTint(const Vec4& tint) { _tint = tint; }
+
+  RectTransform* rectTransform() const { return GetComponent<RectTransform>(); }
+  // The root canvas above this graphic, or null.
+  Canvas* canvas() const;
+
+  void SetVerticesDirty() { _dirty = true; }
+  // Rebuilt first when stale.
+  const UiMesh& mesh();
+
+  // After the rectangle test passed: whether this local point hits (an image's alpha test).
+  virtual bool HitTest(const Vec2& localPoint) const { return true; }
+
+  // A graphic needs a rectangle: one is added when the object has none.
+  void Awake() override;
+
+ protected:
+  template <typename T>
+  static void DescribeGraphic(ComponentTypeBuilder<T>& t) {
+    t.template Property<Vec4>(
+        "color", [](const T& g) { return g.color(); }, [](T& g, const Vec4& c) { g.SetColor(c); });
+    t.Field("raycastTarget", static_cast<bool T::*>(&Graphic::raycastTarget));
+  }
+
+  virtual void PopulateMesh(UiMesh& mesh, const Rect& rect) = 0;
+  // Reasons to rebuild that a subclass tracks itself (a text's pixel size).
+  virtual bool MeshOutdated() const { return false; }
+
+ private:
+  Vec4 _color{1};
+  Vec4 _tint{1};
+  UiMesh _mesh;
+  uint64_t _meshRectRevision = 0;
+  bool _dirty = true;
+};
+
+}  // namespace holm::ui

@@ -1,0 +1,16 @@
+# Writes a sprite's sidecar JSON: pixels per unit for the raster zoom, and the 9-slice borders
+# (left bottom right top, in SVG units) from the root element's data-slice attribute, if any.
+file(READ ${SVG} text)
+math(EXPR density "100 * ${ZOOM}")
+set(json "{ \"pixelsPerUnit\": ${density}")
+if(text MATCHES "data-slice=\"([0-9]+) ([0-9]+) ([0-9]+) ([0-9]+)\"")
+  set(border)
+  foreach(i 1 2 3 4)
+    math(EXPR edge "${CMAKE_MATCH_${i}} * ${ZOOM}")
+    list(APPEND border ${edge})
+  endforeach()
+  list(JOIN border ", " border)
+  string(APPEND json ", \"border\": [${border}]")
+endif()
+string(APPEND json " }\n")
+file(WRITE ${SIDECAR} "${json}")
