@@ -86,7 +86,6 @@ void GlesRenderer::BeginView(const ViewSetup& view) {
     case ClearMode::Sky:
       if (_shaders.sky()) {
         glClear(GL_DEPTH_BUFFER_BIT);
-        DrawSky(view);
         break;
       }
       glClearColor(view.look.skyHorizonColor.r, view.look.skyHorizonColor.g, view.look.skyHorizonColor.b, 1);
@@ -109,16 +108,19 @@ void GlesRenderer::BeginView(const ViewSetup& view) {
   glUseProgram(0);
 }
 
-void GlesRenderer::DrawSky(const ViewSetup& view) {
+void GlesRenderer::DrawSky() {
   const GlesSkyProgram* sky = _shaders.sky();
-  glDisable(GL_DEPTH_TEST);
+  if (_targetMissing || _view.clear != ClearMode::Sky || !sky) return;
+  // At the far plane, behind everything drawn so far: the depth test leaves only open sky.
+  glEnable(GL_DEPTH_TEST);
   glDepthMask(GL_FALSE);
   glDisable(GL_CULL_FACE);
   glDisable(GL_BLEND);
   glUseProgram(sky->id);
   const Mat4 inverse = glm::inverse(_viewProjection);
   glUniformMatrix4fv(sky->inverseViewProjection, 1, GL_FALSE, &inverse[0][0]);
-  const Vec3 top = Rgb(view.look.skyTopColor), horizon = Rgb(view.look.skyHorizonColor);
+  glUniform3fv(sky->cameraPosition, 1, &_view.cameraPosition[0]);
+  const Vec3 top = Rgb(_view.look.skyTopColor), horizon = Rgb(_view.look.skyHorizonColor);
   glUniform3fv(sky->skyTop, 1, &top[0]);
   glUniform3fv(sky->skyHorizon, 1, &horizon[0]);
   glBindVertexArray(_skyVao);
@@ -126,6 +128,7 @@ void GlesRenderer::DrawSky(const ViewSetup& view) {
   glBindVertexArray(0);
   ++_current.drawCalls;
   glDepthMask(GL_TRUE);
+  glEnable(GL_CULL_FACE);
 }
 
 void GlesRenderer::ApplyViewUniforms(const GlesSurfaceProgram& p, const Mat4& viewProjection) {
@@ -142,23 +145,26 @@ void GlesRenderer::ApplyViewUniforms(const GlesSurfaceProgram& p, const Mat4& vi
 }
 
 const GlesSurfaceProgram* GlesRenderer::UseMaterial(const Material& m, const Mat4& viewProjection) {
-  const GlesSurfaceProgram* p = _shaders.Surface(m.shader);
+  // A camera's own target cannot be sampled while it is drawn into.
+  const Texture* texture = m.texture.get();
+  if (texture == _view.target || texture == Texture::White().get()) texture = nullptr;
+  const GlesSurfaceProgram* p = _shaders.Surface(m.shader, texture != nullptr);
   if (!p) return nullptr;
   glUseProgram(p->id);
   ApplyViewUniforms(*p, viewProjection);
   glUniform4fv(p->color, 1, &m.color[0]);
   glUniform4f(p->uvTransform, m.tiling.x, m.tiling.y, m.offset.x, m.offset.y);
   glUniform1f(p->vertexColor, m.vertexColors ? 1.f : 0.f);
+  glUniform1f(p->doubleSided, m.doubleSided ? 1.f : 0.f);
   const bool fog = _view.look.fog && m.fog;
   glUniform3f(p->fog, _view.look.fogStart, _view.look.fogEnd, fog ? 1.f : 0.f);
 
-  // A camera's own target cannot be sampled while it is drawn into.
-  const Texture* texture = m.texture.get();
-  if (!texture || texture == _view.target) texture = Texture::White().get();
-  GLuint id = _cache.Texture(*texture);
-  if (!id) id = _cache.Texture(*Texture::White());
-  glActiveTexture(GL_TEXTURE0);
-  glBindTexture(GL_TEXTURE_2D, id);
+  if (texture) {
+    GLuint id = _cache.Texture(*texture);
+    if (!id) id = _cache.Texture(*Texture::White());
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, id);
+  }
 
   if (m.transparent) {
     glEnable(GL_BLEND);
@@ -197,12 +203,15 @@ GLintptr GlesRenderer::StreamInstances(const Mat4* matrices, int count) {
   return offset;
 }
 
-void GlesRenderer::DrawInstances(const InstanceBatch& batch) {
-  if (_targetMissing || !batch.mesh || !batch.material || !batch.matrices || batch.count <= 0) return;
-  const SubMesh sub = batch.mesh->GetSubMesh(batch.subMesh);
-  if (sub.indexCount == 0) return;
-  const GlesSurfaceProgram* program = UseMaterial(*batch.material, _viewProjection);
-  if (!program) return;
+void GlesRenderer::SetIdentityInstance() {
+  // Layouts without per-instance matrices read these constants: an identity model matrix.
+  glVertexAttrib4f(4, 1, 0, 0, 0);
+  glVertexAttrib4f(5, 0, 1, 0, 0);
+  glVertexAttrib4f(6, 0, 0, 1, 0);
+  glVertexAttrib4f(7, 0, 0, 0, 1);
+}
+
+void GlesRenderer::DrawInstanced(const InstanceBatch& batch, const SubMesh& sub) {
   const GlesMesh& gpu = _cache.Mesh(*batch.mesh);
   const GLintptr offset = StreamInstances(batch.matrices, batch.count);
   if (offset < 0) return;
@@ -214,6 +223,21 @@ void GlesRenderer::DrawInstances(const InstanceBatch& batch) {
   glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(sub.indexCount), GL_UNSIGNED_INT,
                           reinterpret_cast<void*>(static_cast<uintptr_t>(sub.firstIndex) * sizeof(uint32_t)),
                           batch.count);
+}
+
+void GlesRenderer::DrawInstances(const InstanceBatch& batch) {
+  if (_targetMissing || !batch.mesh || !batch.material || !batch.matrices || batch.count <= 0) return;
+  const SubMesh sub = batch.mesh->GetSubMesh(batch.subMesh);
+  if (sub.indexCount == 0) return;
+  if (!UseMaterial(*batch.material, _viewProjection)) return;
+  if (GlesMergedBatches::Fits(batch)) {
+    const GlesMergedBatch& baked = _merged.Get(batch);
+    glBindVertexArray(baked.vao);
+    SetIdentityInstance();
+    glDrawElements(GL_TRIANGLES, baked.indexCount, GL_UNSIGNED_INT, nullptr);
+  } else {
+    DrawInstanced(batch, sub);
+  }
   glBindVertexArray(0);
   ++_current.drawCalls;
   _current.instances += batch.count;
@@ -238,12 +262,9 @@ void GlesRenderer::DrawDynamic(const DynamicBatch& batch) {
                GL_STREAM_DRAW);
   glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch.indexCount) * sizeof(uint32_t), batch.indices,
                GL_STREAM_DRAW);
-  // Attributes this layout lacks read constants: an up normal and an identity model matrix.
+  // This layout has no normal: it reads an up one.
   glVertexAttrib3f(1, 0, 1, 0);
-  glVertexAttrib4f(4, 1, 0, 0, 0);
-  glVertexAttrib4f(5, 0, 1, 0, 0);
-  glVertexAttrib4f(6, 0, 0, 1, 0);
-  glVertexAttrib4f(7, 0, 0, 0, 1);
+  SetIdentityInstance();
   glDrawElements(GL_TRIANGLES, batch.indexCount, GL_UNSIGNED_INT, nullptr);
   glBindVertexArray(0);
   if (batch.decal) glDisable(GL_POLYGON_OFFSET_FILL);
@@ -261,6 +282,7 @@ void GlesRenderer::EndView() {
 
 void GlesRenderer::EndFrame() {
   _cache.EndFrame();
+  _merged.EndFrame();
   _last = _current;
 }
 

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "engine/render/GlesMergedBatches.h"
 #include "engine/render/GlesResourceCache.h"
 #include "engine/render/GlesShaderLibrary.h"
 #include "engine/render/IRenderer.h"
@@ -20,6 +21,7 @@ class GlesRenderer : public IRenderer {
 
   void BeginFrame(int width, int height) override;
   void BeginView(const ViewSetup& view) override;
+  void DrawSky() override;
   void DrawInstances(const InstanceBatch& batch) override;
   void DrawDynamic(const DynamicBatch& batch) override;
   void EndView() override;
@@ -29,11 +31,13 @@ class GlesRenderer : public IRenderer {
  private:
   const GlesSurfaceProgram* UseMaterial(const Material& material, const Mat4& viewProjection);
   void ApplyViewUniforms(const GlesSurfaceProgram& program, const Mat4& viewProjection);
-  void DrawSky(const ViewSetup& view);
   GLintptr StreamInstances(const Mat4* matrices, int count);
+  void DrawInstanced(const InstanceBatch& batch, const SubMesh& sub);
+  static void SetIdentityInstance();
 
   GlesShaderLibrary _shaders;
   GlesResourceCache _cache;
+  GlesMergedBatches _merged;
   ViewSetup _view;
   Mat4 _viewProjection{1};
   int _screenWidth = 1;

@@ -80,19 +80,32 @@ GlesSurfaceProgram GlesShaderLibrary::Locate(GLuint id) {
   p.lightDirection = glGetUniformLocation(id, "uLightDirection");
   p.lightColor = glGetUniformLocation(id, "uLightColor");
   p.ambient = glGetUniformLocation(id, "uAmbient");
+  p.doubleSided = glGetUniformLocation(id, "uDoubleSided");
   glUseProgram(id);
   glUniform1i(p.texture, 0);
   return p;
 }
 
+std::string GlesShaderLibrary::WithDefine(const std::string& source, const char* define) {
+  const size_t line = source.find('\n');
+  if (line == std::string::npos) return source;
+  return source.substr(0, line + 1) + "#define " + define + "\n" + source.substr(line + 1);
+}
+
 GlesShaderLibrary::GlesShaderLibrary(const GlesShaderSources& s) {
-  _unlit = Locate(Build("unlit", s.meshVertex, s.unlitFragment));
-  _lit = Locate(Build("lit", s.meshVertex, s.litFragment));
-  if (!_lit.id) Log::Error("Lit surfaces fall back to the unlit shader");
-  if (!_unlit.id) Log::Error("No surface shader built: meshes will not be drawn");
+  for (int textured = 0; textured < 2; ++textured) {
+    auto variant = [&](const std::string& source) { return textured ? WithDefine(source, "TEXTURED") : source; };
+    const char* suffix = textured ? ", textured" : "";
+    _unlit[textured] = Locate(Build(std::string("unlit") + suffix, variant(s.meshVertex), variant(s.unlitFragment)));
+    _lit[textured] = Locate(Build(std::string("lit") + suffix, variant(WithDefine(s.meshVertex, "LIT")),
+                                  variant(WithDefine(s.litFragment, "LIT"))));
+  }
+  if (!_lit[0].id || !_lit[1].id) Log::Error("Lit surfaces fall back to the unlit shader");
+  if (!_unlit[0].id || !_unlit[1].id) Log::Error("A surface shader did not build: some meshes will not be drawn");
   _sky.id = Build("sky", s.skyVertex, s.skyFragment);
   if (_sky.id) {
     _sky.inverseViewProjection = glGetUniformLocation(_sky.id, "uInverseViewProjection");
+    _sky.cameraPosition = glGetUniformLocation(_sky.id, "uCameraPosition");
     _sky.skyTop = glGetUniformLocation(_sky.id, "uSkyTop");
     _sky.skyHorizon = glGetUniformLocation(_sky.id, "uSkyHorizon");
   }
@@ -100,13 +113,13 @@ GlesShaderLibrary::GlesShaderLibrary(const GlesShaderSources& s) {
 }
 
 GlesShaderLibrary::~GlesShaderLibrary() {
-  for (GLuint id : {_lit.id, _unlit.id, _sky.id})
+  for (GLuint id : {_lit[0].id, _lit[1].id, _unlit[0].id, _unlit[1].id, _sky.id})
     if (id) glDeleteProgram(id);
 }
 
-const GlesSurfaceProgram* GlesShaderLibrary::Surface(ShaderKind kind) const {
-  if (kind == ShaderKind::Lit && _lit.id) return &_lit;
-  if (_unlit.id) return &_unlit;
+const GlesSurfaceProgram* GlesShaderLibrary::Surface(ShaderKind kind, bool textured) const {
+  if (kind == ShaderKind::Lit && _lit[textured].id) return &_lit[textured];
+  if (_unlit[textured].id) return &_unlit[textured];
   return nullptr;
 }
 

@@ -12,11 +12,12 @@ struct GlesSurfaceProgram {
   GLuint id = 0;
   GLint viewProjection = -1, uvTransform = -1, color = -1, texture = -1, vertexColor = -1;
   GLint cameraPosition = -1, fogColor = -1, fog = -1, lightDirection = -1, lightColor = -1, ambient = -1;
+  GLint doubleSided = -1;
 };
 
 struct GlesSkyProgram {
   GLuint id = 0;
-  GLint inverseViewProjection = -1, skyTop = -1, skyHorizon = -1;
+  GLint inverseViewProjection = -1, cameraPosition = -1, skyTop = -1, skyHorizon = -1;
 };
 
 class GlesShaderLibrary {
@@ -26,22 +27,23 @@ class GlesShaderLibrary {
   GlesShaderLibrary(const GlesShaderLibrary&) = delete;
   GlesShaderLibrary& operator=(const GlesShaderLibrary&) = delete;
 
-  // The program for a kind (lit falls back to unlit), or null when neither built.
-  const GlesSurfaceProgram* Surface(ShaderKind kind) const;
+  // The program for a kind, with or without a texture (lit falls back to unlit), or null when
+  // neither built.
+  const GlesSurfaceProgram* Surface(ShaderKind kind, bool textured) const;
   // Null when the sky program did not build (the view is then cleared to the horizon colour).
   const GlesSkyProgram* sky() const { return _sky.id ? &_sky : nullptr; }
-  // Each surface program, for per-view uniforms.
-  const GlesSurfaceProgram* lit() const { return _lit.id ? &_lit : nullptr; }
-  const GlesSurfaceProgram* unlit() const { return _unlit.id ? &_unlit : nullptr; }
 
   // Compiles and links; 0 (and log lines with the info logs) on failure.
   static GLuint Build(const std::string& name, const std::string& vertex, const std::string& fragment);
 
  private:
   static GlesSurfaceProgram Locate(GLuint id);
+  // `source` with `define` set, right after its #version line.
+  static std::string WithDefine(const std::string& source, const char* define);
 
-  GlesSurfaceProgram _lit;
-  GlesSurfaceProgram _unlit;
+  // Indexed by [textured].
+  GlesSurfaceProgram _lit[2];
+  GlesSurfaceProgram _unlit[2];
   GlesSkyProgram _sky;
 };
 

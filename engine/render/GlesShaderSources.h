@@ -4,6 +4,8 @@
 
 namespace holm {
 
+// Surface programs are built from the mesh vertex shader and a fragment shader (lit and unlit
+// may share one), with LIT defined for lit surfaces and TEXTURED for textured ones.
 struct GlesShaderSources {
   std::string meshVertex;
   std::string litFragment;

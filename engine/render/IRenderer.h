@@ -78,8 +78,11 @@ class IRenderer {
 
   // Screen size in pixels for this frame.
   virtual void BeginFrame(int width, int height) = 0;
-  // Clears the viewport as asked (drawing the sky gradient for ClearMode::Sky).
+  // Clears the viewport as asked (depth only for ClearMode::Sky: the sky comes later).
   virtual void BeginView(const ViewSetup& view) = 0;
+  // For ClearMode::Sky: fills what the opaque draws left uncovered with the sky gradient, so
+  // only those pixels pay for it.
+  virtual void DrawSky() = 0;
   virtual void DrawInstances(const InstanceBatch& batch) = 0;
   virtual void DrawDynamic(const DynamicBatch& batch) = 0;
   virtual void EndView() = 0;

@@ -1,5 +1,7 @@
 #include "engine/render/MeshBuilder.h"
 
+#include <algorithm>
+
 namespace holm {
 
 MeshBuilder::MeshBuilder() : _mesh(std::make_shared<Mesh>()) {}
@@ -16,46 +18,44 @@ void MeshBuilder::BeginSubMesh() {
   _subMeshStart = end;
 }
 
-void MeshBuilder::Emit(MeshVertex a, MeshVertex b, MeshVertex c, const Vec3& facing) {
+void MeshBuilder::Emit(MeshVertex* v, int count, const Vec3& facing) {
   Vec3 n = _normalMatrix * facing;
   const float length = glm::length(n);
   if (length < 1e-12f) return;
   n /= length;
-  for (MeshVertex* v : {&a, &b, &c}) {
-    v->position = Vec3(_transform * Vec4(v->position, 1));
-    v->normal = n;
+  for (int i = 0; i < count; ++i) {
+    v[i].position = Vec3(_transform * Vec4(v[i].position, 1));
+    v[i].normal = n;
   }
   // In this left-handed space a triangle faces its viewer (counter-clockwise on screen) when the
   // cross product of its edges points away from that viewer.
-  if (glm::dot(glm::cross(b.position - a.position, c.position - a.position), n) > 0) std::swap(b, c);
+  // A quad's turn is read off its diagonals, which stays right when two corners coincide.
+  const Vec3 turn = count == 4 ? glm::cross(v[2].position - v[0].position, v[3].position - v[1].position)
+                               : glm::cross(v[1].position - v[0].position, v[2].position - v[0].position);
+  if (glm::dot(turn, n) > 0) std::reverse(v + 1, v + count);
   const uint32_t base = static_cast<uint32_t>(_mesh->vertices.size());
-  _mesh->vertices.insert(_mesh->vertices.end(), {a, b, c});
-  _mesh->indices.insert(_mesh->indices.end(), {base, base + 1, base + 2});
+  _mesh->vertices.insert(_mesh->vertices.end(), v, v + count);
+  for (int i = 1; i + 1 < count; ++i) _mesh->indices.insert(_mesh->indices.end(), {base, base + i, base + i + 1});
 }
 
 void MeshBuilder::AddTriangle(const Vec3& a, const Vec3& b, const Vec3& c, const Vec3& facing, const Vec2& uvA,
                               const Vec2& uvB, const Vec2& uvC) {
-  Emit({a, facing, _color, uvA}, {b, facing, _color, uvB}, {c, facing, _color, uvC}, facing);
+  MeshVertex v[3] = {{a, facing, _color, uvA}, {b, facing, _color, uvB}, {c, facing, _color, uvC}};
+  Emit(v, 3, facing);
 }
 
 void MeshBuilder::AddTriangle(const MeshVertex& a, const MeshVertex& b, const MeshVertex& c, const Vec3& facing) {
-  Emit({a.position, facing, a.color * _color, a.uv}, {b.position, facing, b.color * _color, b.uv},
-       {c.position, facing, c.color * _color, c.uv}, facing);
+  MeshVertex v[3] = {{a.position, facing, a.color * _color, a.uv},
+                     {b.position, facing, b.color * _color, b.uv},
+                     {c.position, facing, c.color * _color, c.uv}};
+  Emit(v, 3, facing);
 }
 
 void MeshBuilder::AddQuad(const Vec3& a, const Vec3& b, const Vec3& c, const Vec3& d, const Vec3& facing,
                           const Vec2& uvA, const Vec2& uvB, const Vec2& uvC, const Vec2& uvD) {
-  AddTriangle(a, b, c, facing, uvA, uvB, uvC);
-  AddTriangle(a, c, d, facing, uvA, uvC, uvD);
-}
-
-void MeshBuilder::AddTriangleFacingAway(const Vec3& a, const Vec3& b, const Vec3& c, const Vec3& inside) {
-  Vec3 n = glm::cross(b - a, c - a);
-  const float length = glm::length(n);
-  if (length < 1e-9f) return;
-  n /= length;
-  if (glm::dot(n, (a + b + c) / 3.f - inside) < 0) n = -n;
-  AddTriangle(a, b, c, n);
+  MeshVertex v[4] = {
+      {a, facing, _color, uvA}, {b, facing, _color, uvB}, {c, facing, _color, uvC}, {d, facing, _color, uvD}};
+  Emit(v, 4, facing);
 }
 
 void MeshBuilder::Append(const Mesh& mesh) {

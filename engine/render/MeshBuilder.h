@@ -20,12 +20,10 @@ class MeshBuilder {
   // One triangle whose front looks along `facing` (local space).
   void AddTriangle(const Vec3& a, const Vec3& b, const Vec3& c, const Vec3& facing, const Vec2& uvA = Vec2(0),
                    const Vec2& uvB = Vec2(0), const Vec2& uvC = Vec2(0));
-  // Quad a-b-c-d (a loop), split along a-c.
+  // Quad a-b-c-d (a loop), split along a-c; its four corners are shared by both triangles.
   void AddQuad(const Vec3& a, const Vec3& b, const Vec3& c, const Vec3& d, const Vec3& facing,
                const Vec2& uvA = Vec2(0, 0), const Vec2& uvB = Vec2(1, 0), const Vec2& uvC = Vec2(1, 1),
                const Vec2& uvD = Vec2(0, 1));
-  // A triangle facing away from `inside` (local space); degenerate triangles are dropped.
-  void AddTriangleFacingAway(const Vec3& a, const Vec3& b, const Vec3& c, const Vec3& inside);
   // A triangle with its own colours and texture coordinates (tinted by the current colour).
   void AddTriangle(const MeshVertex& a, const MeshVertex& b, const MeshVertex& c, const Vec3& facing);
   // Copies a mesh's triangles through the current transform, tinted by the current colour.
@@ -35,7 +33,8 @@ class MeshBuilder {
   std::shared_ptr<Mesh> Build();
 
  private:
-  void Emit(MeshVertex a, MeshVertex b, MeshVertex c, const Vec3& facing);
+  // Transforms the corners (a loop) into place and appends them as a fan facing `facing`.
+  void Emit(MeshVertex* corners, int count, const Vec3& facing);
 
   std::shared_ptr<Mesh> _mesh;
   Mat4 _transform{1};

@@ -61,11 +61,15 @@ void MeshPrimitives::RoundedBox(MeshBuilder& b, const Vec3& size, float radius, 
         p[v] = vs[j];
         return shell(p);
       };
+      // Each grid cell is one flat facet facing its own mean direction: the low-poly look, and
+      // four shared corners instead of six.
       for (size_t i = 0; i + 1 < us.size(); ++i)
         for (size_t j = 0; j + 1 < vs.size(); ++j) {
-          const Vec3 a = point(i, j), c = point(i + 1, j + 1);
-          b.AddTriangleFacingAway(a, point(i + 1, j), c, Vec3(0));
-          b.AddTriangleFacingAway(a, c, point(i, j + 1), Vec3(0));
+          const Vec3 a = point(i, j), bb = point(i + 1, j), c = point(i + 1, j + 1), d = point(i, j + 1);
+          const Vec3 facing = glm::cross(c - a, d - bb);
+          const Vec3 outward = (a + bb + c + d) * 0.25f;
+          if (glm::length(facing) < 1e-9f) continue;
+          b.AddQuad(a, bb, c, d, glm::dot(facing, outward) >= 0 ? facing : -facing);
         }
     }
 }

@@ -8,7 +8,11 @@ void NullRenderer::BeginFrame(int, int) { _current = {}; }
 
 void NullRenderer::BeginView(const ViewSetup& view) {
   ++_current.views;
-  if (view.clear == ClearMode::Sky) ++_current.drawCalls;
+  _sky = view.clear == ClearMode::Sky;
+}
+
+void NullRenderer::DrawSky() {
+  if (_sky) ++_current.drawCalls;
 }
 
 void NullRenderer::DrawInstances(const InstanceBatch& batch) {

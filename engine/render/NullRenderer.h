@@ -11,11 +11,15 @@ class NullRenderer : public IRenderer {
 
   void BeginFrame(int width, int height) override;
   void BeginView(const ViewSetup& view) override;
+  void DrawSky() override;
   void DrawInstances(const InstanceBatch& batch) override;
   void DrawDynamic(const DynamicBatch& batch) override;
   void EndView() override {}
   void EndFrame() override;
   bool ReadPixels(const RenderTexture* target, Image& out) override;
+
+ private:
+  bool _sky = false;
 };
 
 }  // namespace holm

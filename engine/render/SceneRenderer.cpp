@@ -100,21 +100,37 @@ void SceneRenderer::Collect(const Camera& camera, const Vec3& eye) {
   const Frustum frustum(camera.projectionMatrix() * camera.worldToCameraMatrix());
   for (const Candidate& c : _candidates) {
     if (!InMask(camera.cullingMask, c.layer) || !frustum.Intersects(c.bounds)) continue;
-    const float distance = glm::distance(eye, c.bounds.center());
+    // Transparent surfaces blend in the order of their centres; opaque ones go by their nearest
+    // point, so a long road right under the camera counts as near.
+    const float centre = glm::distance(eye, c.bounds.center());
+    const float nearest = glm::distance(eye, glm::clamp(eye, c.bounds.min, c.bounds.max));
     const int subMeshes = c.renderer->mesh->submeshCount();
     for (int s = 0; s < subMeshes; ++s) {
       const Material& material = c.renderer->MaterialFor(s);
-      DrawItem item{c.renderer->mesh.get(), s, &material, &c.matrix, distance, c.order};
-      (material.transparent ? _transparent : _opaque).push_back(item);
+      if (material.transparent)
+        _transparent.push_back({c.renderer->mesh.get(), s, &material, &c.matrix, centre, c.order, centre});
+      else
+        _opaque.push_back({c.renderer->mesh.get(), s, &material, &c.matrix, nearest, c.order, nearest});
     }
   }
-  // Opaque: grouped for instancing, near first inside a group so depth tests reject more.
-  std::sort(_opaque.begin(), _opaque.end(), [](const DrawItem& a, const DrawItem& b) {
+  // Opaque: grouped by mesh and material for instancing, the groups near first and each group
+  // near first, so the depth test spares most hidden pixels their shading.
+  auto sameBatch = [](const DrawItem& a, const DrawItem& b) {
+    return a.material == b.material && a.mesh == b.mesh && a.subMesh == b.subMesh;
+  };
+  auto byBatch = [](const DrawItem& a, const DrawItem& b) {
     if (a.material->uid() != b.material->uid()) return a.material->uid() < b.material->uid();
     if (a.mesh->uid() != b.mesh->uid()) return a.mesh->uid() < b.mesh->uid();
     if (a.subMesh != b.subMesh) return a.subMesh < b.subMesh;
     if (a.distance != b.distance) return a.distance < b.distance;
     return a.order < b.order;
+  };
+  std::sort(_opaque.begin(), _opaque.end(), byBatch);
+  for (size_t i = 0; i < _opaque.size(); ++i)
+    if (i > 0 && sameBatch(_opaque[i - 1], _opaque[i])) _opaque[i].batchDistance = _opaque[i - 1].batchDistance;
+  std::sort(_opaque.begin(), _opaque.end(), [&](const DrawItem& a, const DrawItem& b) {
+    if (a.batchDistance != b.batchDistance) return a.batchDistance < b.batchDistance;
+    return byBatch(a, b);
   });
   // Transparent: far to near, so each blends over what lies behind it.
   std::sort(_transparent.begin(), _transparent.end(), [](const DrawItem& a, const DrawItem& b) {
@@ -193,6 +209,7 @@ void SceneRenderer::RenderCamera(IRenderer& renderer, const Camera& camera) {
   renderer.BeginView(view);
   Collect(camera, view.cameraPosition);
   DrawBatched(renderer, _opaque);
+  renderer.DrawSky();
   DrawShadows(renderer, camera);
   DrawBatched(renderer, _transparent);
   DrawParticles(renderer, camera, view.cameraPosition);

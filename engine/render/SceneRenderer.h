@@ -38,6 +38,8 @@ class SceneRenderer {
     const Mat4* matrix;
     float distance;
     uint64_t order;
+    // Opaque: the distance of the nearest item of its batch.
+    float batchDistance;
   };
 
   void Collect(const Camera& camera, const Vec3& eye);
