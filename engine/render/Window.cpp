@@ -20,7 +20,8 @@ std::unique_ptr<Window> Window::Create(const WindowOptions& options) {
         Log::Warn("Video already started with driver '{}'; an offscreen window needs 'offscreen'",
                   driver ? driver : "?");
     } else {
-      SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+      // Asked for by name, it wins over SDL_VIDEODRIVER from the environment.
+      SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     }
   }
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
