@@ -1,0 +1,14 @@
+#include "game/ui/GameUiComponents.h"
+
+#include "game/ui/ParticleGenerator.h"
+#include "game/ui/ViewBase.h"
+
+namespace holm {
+
+void RegisterGameUiComponents() {
+  auto& registry = ComponentRegistry::Get();
+  registry.Add<ViewBase>("ViewBase");
+  registry.Add<ParticleGenerator>("ParticleGenerator");
+}
+
+}  // namespace holm
