@@ -2,12 +2,11 @@
 
 #include <algorithm>
 #include <glm/gtc/matrix_transform.hpp>
+#include <typeinfo>
 
 #include "engine/platform/Screen.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/CanvasScaler.h"
-#include "engine/ui/Graphic.h"
-#include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 
 namespace holm::ui {
@@ -108,20 +107,19 @@ void Canvas::FitToScreen() {
   rt->Refresh();
 }
 
-void Canvas::Collect(Transform& node, GroupState state) {
+void Canvas::Collect(Transform& node, const GroupState& inherited) {
   GameObject& object = node.gameObject();
   if (!object.activeInHierarchy()) return;
-  if (const RectTransform* rt = object.GetComponent<RectTransform>()) rt->Refresh();
+  CanvasWalk walk{inherited, &_drawList};
   for (const auto& component : object.components()) {
-    if (!component->isActiveAndEnabled()) continue;
-    if (auto* group = dynamic_cast<CanvasGroup*>(component.get()))
-      state = group->Apply(state);
-    else if (auto* grid = dynamic_cast<GridLayoutGroup*>(component.get()))
-      grid->ApplyLayout();
-    else if (auto* graphic = dynamic_cast<Graphic*>(component.get()))
-      _drawList.push_back({graphic, state.alpha, state.blocksRaycasts});
+    Component& c = *component;
+    if (typeid(c) == typeid(RectTransform)) {
+      static_cast<RectTransform&>(c).Refresh();
+    } else if (auto* element = dynamic_cast<CanvasElement*>(&c)) {
+      if (element->isActiveAndEnabled()) element->Visit(walk);
+    }
   }
-  for (Transform* child : node.children()) Collect(*child, state);
+  for (Transform* child : node.children()) Collect(*child, walk.state);
 }
 
 }  // namespace holm::ui

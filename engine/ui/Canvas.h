@@ -9,19 +9,10 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/ComponentRegistry.h"
-#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CanvasElement.h"
 #include "engine/ui/Rect.h"
 
 namespace holm::ui {
-
-class Graphic;
-
-// One graphic in draw order with what its groups make of it; valid until the tree next changes.
-struct DrawEntry {
-  Graphic* graphic = nullptr;
-  float alpha = 1;
-  bool blocksRaycasts = true;
-};
 
 class Canvas : public Behaviour {
  public:
@@ -60,7 +51,7 @@ class Canvas : public Behaviour {
 
  private:
   void FitToScreen();
-  void Collect(Transform& node, GroupState state);
+  void Collect(Transform& node, const GroupState& inherited);
 
   std::vector<DrawEntry> _drawList;
   float _scaleFactor = 1;

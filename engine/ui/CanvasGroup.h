@@ -2,8 +2,9 @@
 // Group settings for everything below an object: an alpha that multiplies down the tree, whether
 // its widgets take input, and whether its graphics catch pointers at all. A group with
 // ignoreParentGroups starts afresh instead of inheriting from the groups above it.
-#include "engine/scene/Component.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/ui/CanvasElement.h"
+#include "engine/ui/GroupState.h"
 
 namespace holm {
 class GameObject;
@@ -11,14 +12,7 @@ class GameObject;
 
 namespace holm::ui {
 
-// What the groups above an object add up to.
-struct GroupState {
-  float alpha = 1;
-  bool interactable = true;
-  bool blocksRaycasts = true;
-};
-
-class CanvasGroup : public Behaviour {
+class CanvasGroup : public CanvasElement {
  public:
   float alpha = 1;
   bool interactable = true;
@@ -31,6 +25,8 @@ class CanvasGroup : public Behaviour {
   GroupState Apply(const GroupState& inherited) const;
   // The state of `object` from the enabled groups on it and above it.
   static GroupState Resolve(const GameObject& object);
+
+  void Visit(CanvasWalk& walk) override { walk.state = Apply(walk.state); }
 };
 
 }  // namespace holm::ui

@@ -11,6 +11,11 @@ void Graphic::SetColor(const Vec4& color) {
   _dirty = true;
 }
 
+RectTransform* Graphic::rectTransform() const {
+  if (!_rectTransform) _rectTransform = GetComponent<RectTransform>();
+  return _rectTransform.Get();
+}
+
 Canvas* Graphic::canvas() const {
   Canvas* found = gameObject().GetComponentInParent<Canvas>();
   return found ? found->rootCanvas() : nullptr;

@@ -2,8 +2,8 @@
 // Base of everything a canvas draws (images, raw images, texts). A graphic keeps its triangles in
 // local space and rebuilds them only when it changes or its rectangle does; the colour is baked in,
 // the tint (button transitions, a toggle's checkmark) and the groups' alpha multiply when drawn.
-#include "engine/scene/Component.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/ui/CanvasElement.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiMesh.h"
 
@@ -11,7 +11,7 @@ namespace holm::ui {
 
 class Canvas;
 
-class Graphic : public Behaviour {
+class Graphic : public CanvasElement {
  public:
   // Catches pointers (and hides what is below it from them).
   bool raycastTarget = true;
@@ -21,7 +21,7 @@ class Graphic : public Behaviour {
   const Vec4& tint() const { return _tint; }
   void SetTint(const Vec4& tint) { _tint = tint; }
 
-  RectTransform* rectTransform() const { return GetComponent<RectTransform>(); }
+  RectTransform* rectTransform() const;
   // The root canvas above this graphic, or null.
   Canvas* canvas() const;
 
@@ -34,6 +34,9 @@ class Graphic : public Behaviour {
 
   // A graphic needs a rectangle: one is added when the object has none.
   void Awake() override;
+  void Visit(CanvasWalk& walk) override {
+    walk.drawList->push_back({this, walk.state.alpha, walk.state.blocksRaycasts});
+  }
 
  protected:
   template <typename T>
@@ -48,6 +51,7 @@ class Graphic : public Behaviour {
   virtual bool MeshOutdated() const { return false; }
 
  private:
+  mutable Handle<RectTransform> _rectTransform;
   Vec4 _color{1};
   Vec4 _tint{1};
   UiMesh _mesh;

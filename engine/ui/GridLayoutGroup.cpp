@@ -46,22 +46,14 @@ float GridLayoutGroup::StartOffset(int axis, float requiredSpace, const Vec2& si
   return (axis == 0 ? padding.left : padding.top) + surplus * alignment;
 }
 
-void GridLayoutGroup::PlaceAlongAxis(RectTransform& child, int axis, float position, float size) {
-  // Anchored at the parent's upper-left corner; `position` runs right (x) or down (y) from there.
+void GridLayoutGroup::PlaceCell(RectTransform& child, const Vec2& offset) const {
   const Vec2 corner(0, 1);
   if (child.anchorMin() != corner) child.SetAnchorMin(corner);
   if (child.anchorMax() != corner) child.SetAnchorMax(corner);
-  Vec2 sizeDelta = child.sizeDelta();
-  if (sizeDelta[axis] != size) {
-    sizeDelta[axis] = size;
-    child.SetSizeDelta(sizeDelta);
-  }
-  Vec2 anchored = child.anchoredPosition();
-  const float wanted = axis == 0 ? position + size * child.pivot().x : -position - size * (1 - child.pivot().y);
-  if (anchored[axis] != wanted) {
-    anchored[axis] = wanted;
-    child.SetAnchoredPosition(anchored);
-  }
+  if (child.sizeDelta() != cellSize) child.SetSizeDelta(cellSize);
+  const Vec2 pivot = child.pivot();
+  const Vec2 wanted(offset.x + cellSize.x * pivot.x, -offset.y - cellSize.y * (1 - pivot.y));
+  if (child.anchoredPosition() != wanted) child.SetAnchoredPosition(wanted);
 }
 
 void GridLayoutGroup::ApplyLayout() {
@@ -91,8 +83,7 @@ void GridLayoutGroup::ApplyLayout() {
     int row = horizontal ? i / perMainAxis : i % perMainAxis;
     if (corner % 2 == 1) column = columns - 1 - column;
     if (corner / 2 == 1) row = rows - 1 - row;
-    PlaceAlongAxis(*cells[i], 0, start.x + (cellSize.x + spacing.x) * column, cellSize.x);
-    PlaceAlongAxis(*cells[i], 1, start.y + (cellSize.y + spacing.y) * row, cellSize.y);
+    PlaceCell(*cells[i], start + (cellSize + spacing) * Vec2(column, row));
   }
 }
 

@@ -3,8 +3,8 @@
 // the first cell goes in, which axis fills first, an optional fixed number of columns or rows, and
 // where the block of cells sits when it is smaller than the rectangle. Children are placed
 // (anchored top-left, sized to the cell) whenever their canvas lays out.
-#include "engine/scene/Component.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/ui/CanvasElement.h"
 #include "engine/ui/RectOffset.h"
 #include "engine/ui/TextAnchor.h"
 
@@ -45,7 +45,7 @@ namespace holm::ui {
 
 class RectTransform;
 
-class GridLayoutGroup : public Behaviour {
+class GridLayoutGroup : public CanvasElement {
  public:
   RectOffset padding;
   Vec2 cellSize{100, 100};
@@ -60,6 +60,7 @@ class GridLayoutGroup : public Behaviour {
 
   // Places the children now (the canvas calls it before laying out the children).
   void ApplyLayout();
+  void Visit(CanvasWalk&) override { ApplyLayout(); }
 
  private:
   struct Counts {
@@ -68,7 +69,8 @@ class GridLayoutGroup : public Behaviour {
   };
   Counts CellCounts(int children, const Vec2& size) const;
   float StartOffset(int axis, float requiredSpace, const Vec2& size) const;
-  static void PlaceAlongAxis(RectTransform& child, int axis, float position, float size);
+  // `offset` runs right and down from the upper-left corner of the grid's rectangle.
+  void PlaceCell(RectTransform& child, const Vec2& offset) const;
 };
 
 }  // namespace holm::ui

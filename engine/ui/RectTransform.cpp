@@ -13,6 +13,13 @@ uint64_t NextRevision() {
   return ++counter;
 }
 
+// Bumped by every change that can move a rectangle; a rectangle that saw the current value and
+// was not moved directly is up to date without asking its parents.
+uint64_t& LayoutGeneration() {
+  static uint64_t generation = 1;
+  return generation;
+}
+
 bool Finite(const Vec2& v) { return std::isfinite(v.x) && std::isfinite(v.y); }
 
 using R = RectTransform;
@@ -27,6 +34,7 @@ void RectTransform::Stage(RectTransform& rt, const Vec2& v) {
   if (!Finite(v)) return;
   if (!rt._staged) rt._staged.emplace();
   (*rt._staged).*Slot = v;
+  ++LayoutGeneration();
 }
 
 void RectTransform::Describe(ComponentTypeBuilder<RectTransform>& t) {
@@ -41,11 +49,19 @@ void RectTransform::Describe(ComponentTypeBuilder<RectTransform>& t) {
 
 RectTransform* RectTransform::ParentRect() const {
   Transform* parent = transform().parent();
-  return parent ? parent->gameObject().GetComponent<RectTransform>() : nullptr;
+  if (parent != _parentTransform || (parent && !_parentRect)) {
+    _parentTransform = parent;
+    _parentRect = parent ? parent->gameObject().GetComponent<RectTransform>() : nullptr;
+  }
+  return _parentRect.Get();
 }
 
 void RectTransform::Refresh() const {
   Transform& t = transform();
+  if (_synced && !_staged && _checkedGeneration == LayoutGeneration() && t.parent() == _parentTransform) {
+    const Vec3& local = t.localPosition();
+    if (local.x == _writtenLocal.x && local.y == _writtenLocal.y) return;
+  }
   const RectTransform* parent = ParentRect();
   Rect parentRect;
   uint64_t parentRevision = 0;
@@ -61,7 +77,10 @@ void RectTransform::Refresh() const {
     _writtenLocal = Vec2(local);
   }
   if (_staged) ApplyStaged();
-  if (!_changed && _synced && parent == _parentSeen && parentRevision == _parentRevision) return;
+  if (!_changed && _synced && parent == _parentSeen && parentRevision == _parentRevision) {
+    _checkedGeneration = LayoutGeneration();
+    return;
+  }
 
   const Vec2 anchorLow = parentRect.PointAt(_anchorMin);
   const Vec2 anchorHigh = parentRect.PointAt(_anchorMax);
@@ -71,6 +90,7 @@ void RectTransform::Refresh() const {
   if (rect != _rect || _revision == 0) {
     _rect = rect;
     _revision = NextRevision();
+    ++LayoutGeneration();
   }
   const Vec2 position = _anchorReference + _anchoredPosition;
   if (position.x != local.x || position.y != local.y) t.SetLocalPosition(Vec3(position, local.z));
@@ -79,6 +99,7 @@ void RectTransform::Refresh() const {
   _parentRevision = parentRevision;
   _synced = true;
   _changed = false;
+  _checkedGeneration = LayoutGeneration();
 }
 
 void RectTransform::ApplyStaged() const {
@@ -108,6 +129,7 @@ void RectTransform::ApplyOffsetMax(const Vec2& v) const {
 
 void RectTransform::Change() {
   _changed = true;
+  ++LayoutGeneration();
   Refresh();
 }
 
@@ -229,7 +251,12 @@ std::array<Vec3, 4> RectTransform::GetWorldCorners() const {
 
 Vec2 RectTransform::WorldToLocalPoint(const Vec2& world) const {
   Refresh();
-  return Vec2(transform().InverseTransformPoint(Vec3(world, transform().position().z)));
+  const Transform& t = transform();
+  if (t.version() != _worldToLocalVersion) {
+    _worldToLocal = t.worldToLocalMatrix();
+    _worldToLocalVersion = t.version();
+  }
+  return Vec2(_worldToLocal * Vec4(world, t.localToWorldMatrix()[3].z, 1));
 }
 
 bool RectTransform::ContainsWorldPoint(const Vec2& world) const { return rect().Contains(WorldToLocalPoint(world)); }

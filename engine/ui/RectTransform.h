@@ -82,8 +82,15 @@ class RectTransform : public Component {
   mutable Vec2 _anchorReference{0};
   mutable Vec2 _writtenLocal{0};
   mutable const RectTransform* _parentSeen = nullptr;
+  // The parent's rectangle, looked up again only when the parent changes.
+  mutable const Transform* _parentTransform = nullptr;
+  mutable Handle<RectTransform> _parentRect;
+  // World to local, kept while the Transform does not move.
+  mutable Mat4 _worldToLocal{1};
+  mutable uint64_t _worldToLocalVersion = 0;
   mutable uint64_t _parentRevision = 0;
   mutable uint64_t _revision = 0;
+  mutable uint64_t _checkedGeneration = 0;
   mutable bool _synced = false;
   mutable bool _changed = true;
 };

@@ -153,7 +153,9 @@ TEST_F(TextLayoutTest, BadInputStillShowsSomething) {
   // Unknown tags print; broken UTF-8 shows the replacement character from a real font.
   Text* tags = MakeText("<b>x</b>", {400, 60});
   EXPECT_EQ(tags->layout().glyphs.size(), 8u);
-  tags->SetSupportRichText(false);
+  Text* plain = MakeText("<color=#ff0000>x</color>", {400, 60});
+  plain->SetSupportRichText(false);
+  EXPECT_EQ(plain->layout().glyphs.size(), 24u);
   Text* broken = MakeText(
       "a\xFF"
       "b",
@@ -194,6 +196,37 @@ TEST_F(TextLayoutTest, GlyphsAreRasterisedOnceAndShadowsDrawUnderTheText) {
   canvas->Rebuild();
   for (const DrawEntry& e : canvas->drawList()) e.graphic->mesh();
   EXPECT_EQ(FontLibrary::Get().atlas().rasterizations(), before);
+}
+
+TEST(GlyphAtlasPages, AFullPageIsFollowedByANewOneAndGlyphsKeepTheirPlace) {
+  GlyphAtlas atlas;
+  FontChain& fonts = FontLibrary::Get().Chain("", false, "ja");
+  std::vector<const AtlasGlyph*> glyphs;
+  // Large kanji: some fifteen fill a page.
+  for (char32_t c = 0x4E00; c < 0x4E00 + 40; ++c) {
+    const GlyphRef ref = fonts.Find(c);
+    ASSERT_TRUE(ref.face);
+    glyphs.push_back(&atlas.Glyph(*ref.face, ref.glyph, 256, false));
+  }
+  EXPECT_GE(atlas.pageCount(), 2);
+  EXPECT_EQ(atlas.rasterizations(), 40);
+  for (size_t i = 0; i < glyphs.size(); ++i) {
+    EXPECT_GE(glyphs[i]->page, 0);
+    EXPECT_LE(glyphs[i]->uv.xMax(), 1.f);
+    EXPECT_LE(glyphs[i]->uv.yMax(), 1.f);
+    // No two glyphs of one page overlap.
+    for (size_t k = 0; k < i; ++k) {
+      if (glyphs[k]->page != glyphs[i]->page) continue;
+      const Rect& a = glyphs[i]->uv;
+      const Rect& b = glyphs[k]->uv;
+      const bool apart = a.xMax() <= b.x || b.xMax() <= a.x || a.yMax() <= b.y || b.yMax() <= a.y;
+      EXPECT_TRUE(apart) << i << " overlaps " << k;
+    }
+  }
+  const long long made = atlas.rasterizations();
+  const GlyphRef first = fonts.Find(0x4E00);
+  EXPECT_EQ(&atlas.Glyph(*first.face, first.glyph, 256, false), glyphs.front());
+  EXPECT_EQ(atlas.rasterizations(), made);
 }
 
 }  // namespace holm::ui::test
