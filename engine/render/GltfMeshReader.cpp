@@ -2,6 +2,9 @@
 
 #include <tiny_gltf.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstring>
 #include <fstream>
 #include <functional>
 #include <map>
@@ -75,10 +78,11 @@ class AccessorReader {
     if (_stride <= 0) return;
     const size_t start = view.byteOffset + acc.byteOffset;
     const size_t element = static_cast<size_t>(_components) * _componentSize;
-    if (acc.count == 0) return;
-    const size_t last = start + (acc.count - 1) * _stride + element;
-    // Every element must lie inside the view and the buffer.
-    if (last > buffer.size() || acc.byteOffset + (acc.count - 1) * _stride + element > view.byteLength) return;
+    const size_t stride = static_cast<size_t>(_stride);
+    // Every element must lie inside the view and the buffer (checked without overflowing).
+    const size_t room = std::min(buffer.size() - std::min(buffer.size(), view.byteOffset), view.byteLength);
+    if (acc.count == 0 || acc.byteOffset > room || element > room - acc.byteOffset) return;
+    if (acc.count - 1 > (room - acc.byteOffset - element) / stride) return;
     _data = buffer.data() + start;
     _count = acc.count;
   }

@@ -21,11 +21,13 @@ void MeshBuilder::BeginSubMesh() {
 void MeshBuilder::Emit(MeshVertex* v, int count, const Vec3& facing) {
   Vec3 n = _normalMatrix * facing;
   const float length = glm::length(n);
-  if (length < 1e-12f) return;
+  if (!(length >= 1e-12f)) return;  // also refuses NaN
   n /= length;
   for (int i = 0; i < count; ++i) {
     v[i].position = Vec3(_transform * Vec4(v[i].position, 1));
     v[i].normal = n;
+    // A broken model's NaN corner would poison the bounds and the culling with them.
+    if (!Math::IsFinite(v[i].position)) return;
   }
   // In this left-handed space a triangle faces its viewer (counter-clockwise on screen) when the
   // cross product of its edges points away from that viewer.

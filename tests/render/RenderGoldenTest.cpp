@@ -1,6 +1,8 @@
 // Real pixels from GLES on an offscreen surface (llvmpipe where there is no GPU).
 #include <gtest/gtest.h>
 
+#include <SDL2/SDL.h>
+
 #include <filesystem>
 
 #include "GoldenImage.h"
@@ -191,4 +193,35 @@ TEST(RenderFallback, LitShaderThatFailsToCompileFallsBackToUnlit) {
   EXPECT_NEAR(centre[1], 153, 1);
   EXPECT_NEAR(centre[2], 204, 1);
   engine.RemoveSystem(&system);
+}
+
+TEST(RenderWindow, F11TogglesFullscreenAndTheFrameFollowsTheDrawableSize) {
+  Engine engine;
+  auto system = RenderSystem::CreateOffscreen(320, 200);
+  if (!system) GTEST_SKIP() << kNoContext;
+  engine.AddSystem(system.get());
+  engine.Frame(1 / 60.f);
+  EXPECT_EQ(system->width(), 320);
+  auto pressF11 = [&] {
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.keysym.scancode = SDL_SCANCODE_F11;
+    e.key.windowID = SDL_GetWindowID(system->window()->handle());
+    SDL_PushEvent(&e);
+    engine.Frame(1 / 60.f);
+  };
+  pressF11();
+  EXPECT_TRUE(system->window()->fullscreen());
+  int w = 0, h = 0;
+  SDL_GL_GetDrawableSize(system->window()->handle(), &w, &h);
+  EXPECT_EQ(system->width(), w);
+  EXPECT_EQ(Camera::screenSize(), Vec2(w, h));
+  pressF11();
+  EXPECT_FALSE(system->window()->fullscreen());
+  SDL_SetWindowSize(system->window()->handle(), 400, 300);
+  engine.Frame(1 / 60.f);
+  EXPECT_EQ(system->width(), 400);
+  EXPECT_EQ(system->height(), 300);
+  SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+  engine.RemoveSystem(system.get());
 }

@@ -101,7 +101,11 @@ TEST(MeshPrimitives, DegenerateInputGivesNoTrianglesInsteadOfGarbage) {
   MeshBuilder b;
   MeshPrimitives::Strip(b, {{0, 0, 0}, {0, 0, 0}}, {});
   MeshPrimitives::Strip(b, {{0, 0, 0}, {NAN, 0, 1}}, {});
-  EXPECT_EQ(b.Build()->triangleCount(), 0);
+  b.SetTransform(Math::TRS(Vec3(NAN), Quat(1, 0, 0, 0), Vec3(1)));
+  MeshPrimitives::Box(b, Vec3(1));
+  auto mesh = b.Build();
+  EXPECT_EQ(mesh->triangleCount(), 0);
+  EXPECT_FALSE(mesh->bounds().valid());
 }
 
 TEST(MeshBuilder, SubMeshesSplitTheIndexRanges) {
