@@ -1,5 +1,7 @@
 #include "engine/physics/PhysicsQueries.h"
 
+#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
+
 #include <algorithm>
 
 #include "engine/physics/BodyState.h"
@@ -26,7 +28,9 @@ bool QueryFilter::AcceptsPart(const Collider* collider) const {
 namespace {
 struct RayCallback : btCollisionWorld::RayResultCallback {
   RayCallback(const QueryFilter& filter, const btVector3& from, const btVector3& to, bool all)
-      : filter(filter), from(from), to(to), all(all) {}
+      : filter(filter), from(from), to(to), all(all) {
+    m_flags |= btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
+  }
 
   bool needsCollision(btBroadphaseProxy* proxy) const override {
     return filter.Accepts(static_cast<const btCollisionObject*>(proxy->m_clientObject));
@@ -61,6 +65,114 @@ struct RayCallback : btCollisionWorld::RayResultCallback {
   std::vector<RaycastHit> hits;
 };
 
+// Exact ray against a box. Bullet's convex casts lose precision on large boxes such as ground
+// slabs (hits go missing or come back with noisy heights and normals).
+bool RayBox(const btBoxShape& box, const btTransform& pose, const btVector3& from, const btVector3& to,
+            btScalar& fraction, btVector3& normal) {
+  const btVector3 half = box.getHalfExtentsWithMargin();
+  const btVector3 origin = pose.invXform(from);
+  const btVector3 delta = pose.invXform(to) - origin;
+  btScalar enter = 0, leave = 1;
+  int axis = -1;
+  bool inside = true;
+  for (int i = 0; i < 3; ++i) {
+    inside = inside && std::abs(origin[i]) <= half[i];
+    if (std::abs(delta[i]) < btScalar(1e-12)) {
+      if (std::abs(origin[i]) > half[i]) return false;
+      continue;
+    }
+    btScalar t1 = (-half[i] - origin[i]) / delta[i];
+    btScalar t2 = (half[i] - origin[i]) / delta[i];
+    if (t1 > t2) std::swap(t1, t2);
+    if (t1 > enter) {
+      enter = t1;
+      axis = i;
+    }
+    leave = std::min(leave, t2);
+    if (enter > leave) return false;
+  }
+  // A ray that starts inside a box does not hit it.
+  if (inside || axis < 0) return false;
+  btVector3 local(0, 0, 0);
+  local[axis] = delta[axis] > 0 ? -1 : 1;
+  normal = pose.getBasis() * local;
+  fraction = enter;
+  return true;
+}
+
+// Passes results on with the index of the compound part they came from.
+struct PartResult : btCollisionWorld::RayResultCallback {
+  PartResult(btCollisionWorld::RayResultCallback& target, int part) : target(target), part(part) {
+    m_closestHitFraction = target.m_closestHitFraction;
+    m_flags = target.m_flags;
+  }
+  btScalar addSingleResult(btCollisionWorld::LocalRayResult& result, bool normalInWorldSpace) override {
+    btCollisionWorld::LocalShapeInfo info{-1, part};
+    result.m_localShapeInfo = &info;
+    const btScalar closest = target.addSingleResult(result, normalInWorldSpace);
+    m_closestHitFraction = target.m_closestHitFraction;
+    return closest;
+  }
+  btCollisionWorld::RayResultCallback& target;
+  int part;
+};
+
+void CastAt(const btCollisionObject* object, const btCollisionShape* shape, const btTransform& pose, int part,
+            const btVector3& from, const btVector3& to, btCollisionWorld::RayResultCallback& callback) {
+  if (shape->getShapeType() == COMPOUND_SHAPE_PROXYTYPE) {
+    const auto* compound = static_cast<const btCompoundShape*>(shape);
+    for (int i = 0; i < compound->getNumChildShapes(); ++i)
+      CastAt(object, compound->getChildShape(i), pose * compound->getChildTransform(i), i, from, to, callback);
+    return;
+  }
+  if (shape->getShapeType() == BOX_SHAPE_PROXYTYPE) {
+    btScalar fraction;
+    btVector3 normal;
+    if (!RayBox(*static_cast<const btBoxShape*>(shape), pose, from, to, fraction, normal) ||
+        fraction >= callback.m_closestHitFraction)
+      return;
+    btCollisionWorld::LocalShapeInfo info{-1, part};
+    btCollisionWorld::LocalRayResult result(object, part >= 0 ? &info : nullptr, normal, fraction);
+    callback.addSingleResult(result, true);
+    return;
+  }
+  const btTransform start(btQuaternion::getIdentity(), from), end(btQuaternion::getIdentity(), to);
+  if (part < 0) {
+    btCollisionWorld::rayTestSingle(start, end, const_cast<btCollisionObject*>(object), shape, pose, callback);
+    return;
+  }
+  PartResult forward(callback, part);
+  btCollisionWorld::rayTestSingle(start, end, const_cast<btCollisionObject*>(object), shape, pose, forward);
+}
+
+// The broadphase walk of Bullet's own ray test, with boxes cast exactly.
+struct RayPass : btBroadphaseRayCallback {
+  RayPass(const btVector3& from, const btVector3& to, btCollisionWorld::RayResultCallback& callback)
+      : from(from), to(to), callback(callback) {
+    const btVector3 direction = (to - from).normalized();
+    for (int i = 0; i < 3; ++i) {
+      m_rayDirectionInverse[i] = direction[i] == 0 ? btScalar(BT_LARGE_FLOAT) : 1 / direction[i];
+      m_signs[i] = m_rayDirectionInverse[i] < 0;
+    }
+    m_lambda_max = direction.dot(to - from);
+  }
+  bool process(const btBroadphaseProxy* proxy) override {
+    if (callback.m_closestHitFraction == 0) return false;
+    auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+    if (callback.needsCollision(const_cast<btBroadphaseProxy*>(proxy)))
+      CastAt(object, object->getCollisionShape(), object->getWorldTransform(), -1, from, to, callback);
+    return true;
+  }
+  btVector3 from, to;
+  btCollisionWorld::RayResultCallback& callback;
+};
+
+void CastRay(const btCollisionWorld& world, const btVector3& from, const btVector3& to,
+             btCollisionWorld::RayResultCallback& callback) {
+  RayPass pass(from, to, callback);
+  const_cast<btCollisionWorld&>(world).getBroadphase()->rayTest(from, to, pass);
+}
+
 struct OverlapCallback : btCollisionWorld::ContactResultCallback {
   OverlapCallback(const QueryFilter& filter, const btCollisionObject& query) : filter(filter), query(query) {}
 
@@ -89,7 +201,7 @@ struct OverlapCallback : btCollisionWorld::ContactResultCallback {
 bool PhysicsQueries::Raycast(const btCollisionWorld& world, const btVector3& from, const btVector3& to,
                              const QueryFilter& filter, RaycastHit& hit) {
   RayCallback callback(filter, from, to, false);
-  world.rayTest(from, to, callback);
+  CastRay(world, from, to, callback);
   if (callback.hits.empty()) return false;
   hit = callback.hits.front();
   return true;
@@ -98,7 +210,7 @@ bool PhysicsQueries::Raycast(const btCollisionWorld& world, const btVector3& fro
 std::vector<RaycastHit> PhysicsQueries::RaycastAll(const btCollisionWorld& world, const btVector3& from,
                                                    const btVector3& to, const QueryFilter& filter) {
   RayCallback callback(filter, from, to, true);
-  world.rayTest(from, to, callback);
+  CastRay(world, from, to, callback);
   std::sort(callback.hits.begin(), callback.hits.end(),
             [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
   return callback.hits;

@@ -149,6 +149,15 @@ Vec3 Rigidbody::GetPointVelocity(const Vec3& worldPoint) const {
   return FromBt(body.getVelocityInLocalPoint(ToBt(worldPoint) - body.getCenterOfMassPosition()));
 }
 
+glm::mat3 Rigidbody::inverseInertiaWorld() const {
+  if (!_state->body || _state->builtKinematic) return glm::mat3(0);
+  const btMatrix3x3& m = _state->body->getInvInertiaTensorWorld();
+  glm::mat3 out;
+  for (int row = 0; row < 3; ++row)
+    for (int col = 0; col < 3; ++col) out[col][row] = m[row][col];
+  return out;
+}
+
 void Rigidbody::AddForce(const Vec3& force, ForceMode mode) {
   if (!AcceptFinite(force, "force") || _isKinematic) return;
   btRigidBody* body = _state->builtKinematic ? nullptr : _state->body.get();

@@ -49,6 +49,8 @@ class Rigidbody : public Component {
   Vec3 position() const;
   Quat rotation() const;
   Vec3 GetPointVelocity(const Vec3& worldPoint) const;
+  // Change of angular velocity per unit of angular impulse, in world axes (zero while kinematic).
+  glm::mat3 inverseInertiaWorld() const;
 
   void AddForce(const Vec3& force, ForceMode mode = ForceMode::Force);
   void AddRelativeForce(const Vec3& localForce, ForceMode mode = ForceMode::Force);

@@ -29,27 +29,37 @@ void SweepGuard::Apply(Rigidbody& rb, btCollisionWorld& world, btScalar step) {
   if (!s.body || s.builtKinematic || !s.body->isActive() || s.sweepThreshold <= 0) return;
   btRigidBody& body = *s.body;
   btVector3 velocity = body.getLinearVelocity();
-  const btVector3 motion = velocity * step;
-  if (motion.length() < s.sweepThreshold) return;
+  const btScalar speed = velocity.length();
+  const btScalar travel = speed * step;
+  if (travel < s.sweepThreshold) return;
   auto* compound = dynamic_cast<btCompoundShape*>(s.shape.get());
   if (!compound) return;
+  const btVector3 direction = velocity / speed;
+  // Each sweep starts a little behind the part, so a face it already touches is found with a
+  // proper normal instead of at fraction 0.
+  const btScalar backOff = btScalar(0.05);
+  const btScalar length = travel + backOff;
   bool changed = false;
   for (int i = 0; i < compound->getNumChildShapes(); ++i) {
     const btCollisionShape* part = compound->getChildShape(i);
     if (!part->isConvex()) continue;
-    const btTransform from = body.getWorldTransform() * compound->getChildTransform(i);
+    btTransform from = body.getWorldTransform() * compound->getChildTransform(i);
     btTransform to = from;
-    to.setOrigin(from.getOrigin() + motion);
+    from.setOrigin(from.getOrigin() - direction * backOff);
+    to.setOrigin(to.getOrigin() + direction * travel);
     SweepCallback hit(body, from.getOrigin(), to.getOrigin());
     world.convexSweepTest(static_cast<const btConvexShape*>(part), from, to, hit);
-    // Already touching (fraction 0) is the solver's business.
-    if (!hit.hasHit() || hit.m_closestHitFraction <= 0) continue;
+    if (!hit.hasHit()) continue;
     btVector3 normal = hit.m_hitNormalWorld;
-    if (normal.dot(motion) > 0) normal = -normal;
+    if (normal.dot(direction) > 0) normal = -normal;
     const btScalar approach = -velocity.dot(normal);
     if (approach <= 0) continue;
-    // Keep just the normal speed that brings the part to the surface by the end of the step.
-    velocity += normal * (approach * (1 - hit.m_closestHitFraction));
+    // Free distance along the motion before the part meets the surface, and the normal speed
+    // that covers just that in this step.
+    const btScalar free = std::max(btScalar(0), hit.m_closestHitFraction * length - backOff);
+    const btScalar allowed = free / travel * approach;
+    if (allowed >= approach) continue;
+    velocity += normal * (approach - allowed);
     changed = true;
   }
   if (changed) body.setLinearVelocity(velocity);

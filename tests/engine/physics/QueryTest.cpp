@@ -99,6 +99,26 @@ TEST_F(Queries, MeshColliderIsHitOnItsTrianglesOnly) {
   EXPECT_FALSE(Physics::Raycast({20, 5, 3}, {0, -1, 0}, 10, hit));
 }
 
+TEST_F(PhysicsTest, RaysOnALargeSlabHitExactlyEverywhere) {
+  // Wheels ride on ground slabs far from their centre; hits must not go missing or get noisy.
+  Ground({4000, 1, 4000});
+  GameObject* tilted = Box("Tilted", {0, 0, 3000}, {400, 1, 400});
+  tilted->transform().SetRotation(Math::Euler(0, 30, 10));
+  Physics::SyncTransforms();
+  for (float x : {-1500.f, -0.75f, 0.f, 3.3f, 1999.f})
+    for (float z : {-1999.f, -1.3f, 1.3f, 640.f}) {
+      RaycastHit hit;
+      ASSERT_TRUE(Physics::Raycast({x, 0.434f, z}, {0, -1, 0}, 0.52f, hit)) << x << "," << z;
+      EXPECT_NEAR(hit.point.y, 0, 1e-5f);
+      EXPECT_NEAR(hit.distance, 0.434f, 1e-5f);
+      EXPECT_NEAR(hit.normal.y, 1, 1e-6f);
+    }
+  RaycastHit hit;
+  ASSERT_TRUE(Physics::Raycast({50, 100, 3000}, {0, -1, 0}, 200, hit));
+  EXPECT_NEAR(glm::dot(hit.normal, tilted->transform().up()), 1, 1e-5f);
+  EXPECT_FALSE(Physics::Raycast({0, -0.5f, 0}, {0, -1, 0}, 10, hit));  // starts inside the slab
+}
+
 TEST_F(Queries, RefuseRaysThatAreNotFinite) {
   RaycastHit hit;
   EXPECT_FALSE(Physics::Raycast({0, 0, NAN}, {0, 0, 1}, 100, hit));

@@ -1,0 +1,8 @@
+#pragma once
+// Registers the vehicle kit's components (WheelCollider, VehicleController, VehicleAudio).
+
+namespace holm {
+
+void RegisterVehicleComponents();
+
+}  // namespace holm
