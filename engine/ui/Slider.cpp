@@ -30,7 +30,10 @@ bool Slider::reversed() const {
 float Slider::Clamp(float v) const {
   const float low = std::min(_minValue, _maxValue), high = std::max(_minValue, _maxValue);
   v = std::clamp(v, low, high);
-  return _wholeNumbers ? std::round(v) : v;
+  // A whole number inside the range when there is one.
+  return _wholeNumbers && std::ceil(low) <= std::floor(high)
+             ? std::clamp(std::round(v), std::ceil(low), std::floor(high))
+             : v;
 }
 
 void Slider::Set(float v, bool notify) {

@@ -88,8 +88,13 @@ TEST_F(Widgets, SliderClampsRoundsAndFollowsThePointer) {
     float set, expected;
   };
   const Case cases[] = {
-      {0, 1, false, 1.5f, 1}, {0, 1, false, -3, 0},       {0, 10, true, 3.4f, 3},
-      {0, 10, true, 3.6f, 4}, {5, 10, false, 7.5f, 7.5f}, {5, 10, false, std::nanf(""), 7.5f},
+      {0, 1, false, 1.5f, 1},
+      {0, 1, false, -3, 0},
+      {0, 10, true, 3.4f, 3},
+      {0, 10, true, 3.6f, 4},
+      {0.5f, 1.5f, true, 1.6f, 1},
+      {5, 10, false, 7.5f, 7.5f},
+      {5, 10, false, std::nanf(""), 7.5f},
       {5, 10, false, 1, 5},
   };
   for (const Case& c : cases) {
