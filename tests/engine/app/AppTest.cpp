@@ -106,9 +106,25 @@ TEST_F(AppTest, AssetRootsThatExistAreMountedInOrder) {
   EXPECT_EQ(ResourceStore::Get().roots(),
             (std::vector<std::filesystem::path>{dir.path() / "assets", dir.path() / "generated"}));
 
+  // --assets goes on top of the built-in roots, so it can override single files.
   options.assetsDir = dir.path() / "generated";
   ASSERT_EQ(RunApp({dir.path() / "assets"}), 0);
-  EXPECT_EQ(ResourceStore::Get().roots(), (std::vector<std::filesystem::path>{dir.path() / "generated"}));
+  EXPECT_EQ(ResourceStore::Get().roots(),
+            (std::vector<std::filesystem::path>{dir.path() / "assets", dir.path() / "generated"}));
+}
+
+TEST_F(AppTest, ScreenshotRunWritesAPng) {
+  options.screenshot = dir.path() / "shot.png";
+  options.frames = 2;
+  LogCapture log;
+  const int code = RunApp();
+  if (code != 0 && log.Contains("no offscreen GLES 3 context")) GTEST_SKIP() << "no offscreen GLES here";
+  ASSERT_EQ(code, 0);
+  std::ifstream png(options.screenshot, std::ios::binary);
+  char magic[8] = {};
+  png.read(magic, 8);
+  EXPECT_EQ(std::string(magic + 1, 3), "PNG");
+  EXPECT_EQ(FrameCounter::updates, 2);
 }
 
 TEST_F(AppTest, RunsThatCannotStartFailWithAMessage) {
@@ -128,8 +144,6 @@ TEST_F(AppTest, RunsThatCannotStartFailWithAMessage) {
        },
        1, "cannot be created"},
       {"unknown start scene", [](AppOptions&, std::string& scene) { scene = "Scene/Nope"; }, 1, "could not be built"},
-      {"screenshot without a renderer", [](AppOptions& o, std::string&) { o.screenshot = "shot.png"; }, 1,
-       "--screenshot needs the renderer"},
   };
   for (const Case& c : cases) {
     SetUp();
