@@ -16,7 +16,7 @@ void Collider::SetTrigger(bool trigger) { _isTrigger = trigger; }
 void Collider::SetCenter(const Vec3& center) {
   if (!AcceptFinite(center, "center")) return;
   _center = center;
-  _state->seenVersion = 0;
+  _state->placementDirty = true;
 }
 
 void Collider::SetFriction(float friction) {

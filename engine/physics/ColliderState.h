@@ -31,10 +31,21 @@ struct ColliderState {
   // Pose of the shape in the owner's object frame (with an owner) or in the world (without).
   btTransform placement = btTransform::getIdentity();
 
+  // The centre changed: placed again at the next step.
+  bool placementDirty = true;
   // Change detection: the transform version seen last, the ancestors up to the owner, and the
   // world's body epoch the owner was resolved in.
   uint64_t seenVersion = 0;
   std::vector<const Transform*> chain;
+  // Local poses of the collider's transform and of its ancestors below the owner, as last placed:
+  // when only the owner moved, these are unchanged and so is the placement.
+  struct LocalPose {
+    Vec3 position{0};
+    Quat rotation{1, 0, 0, 0};
+    Vec3 scale{1};
+    bool operator==(const LocalPose&) const = default;
+  };
+  std::vector<LocalPose> localPoses;
   uint64_t ownerEpoch = 0;
   int layer = -1;
 };

@@ -172,6 +172,26 @@ bool PhysicsSystem::OwnerStillValid(const Collider& collider) const {
   return s.owner != nullptr || t == nullptr;
 }
 
+bool PhysicsSystem::OnlyOwnerMoved(Collider& collider, bool record) const {
+  ColliderState& s = collider.state();
+  if (!s.owner) return false;
+  size_t i = 0;
+  for (const Transform* t = &collider.transform(); t && &t->gameObject() != &s.owner->gameObject();
+       t = t->parent(), ++i) {
+    const ColliderState::LocalPose pose{t->localPosition(), t->localRotation(), t->localScale()};
+    if (record) {
+      if (i < s.localPoses.size())
+        s.localPoses[i] = pose;
+      else
+        s.localPoses.push_back(pose);
+    } else if (i >= s.localPoses.size() || !(pose == s.localPoses[i])) {
+      return false;
+    }
+  }
+  if (record) s.localPoses.resize(i);
+  return i == s.localPoses.size();
+}
+
 void PhysicsSystem::Attach(Collider& collider, Rigidbody* owner) {
   ColliderState& s = collider.state();
   s.owner = owner;
@@ -229,14 +249,19 @@ void PhysicsSystem::SyncCollider(Collider& collider) {
   const Transform& t = collider.transform();
   const int layer = collider.gameObject().layer();
   const bool ownerValid = OwnerStillValid(collider);
-  if (t.version() == s.seenVersion && ownerValid && s.attached && !s.shapeDirty && layer == s.layer &&
-      collider.isTrigger() == s.builtAsTrigger)
+  if (t.version() == s.seenVersion && ownerValid && s.attached && !s.shapeDirty && !s.placementDirty &&
+      layer == s.layer && collider.isTrigger() == s.builtAsTrigger)
     return;
   s.seenVersion = t.version();
   if (layer != s.layer) {
     s.layer = layer;
     if (s.owner) s.owner->state().layersDirty = true;
   }
+  // Parts of a moving body: the usual case, and cheap to tell.
+  if (ownerValid && s.attached && !s.shapeDirty && !s.placementDirty && collider.isTrigger() == s.builtAsTrigger &&
+      OnlyOwnerMoved(collider, false) && SameScale(t.lossyScale(), s.shapeScale))
+    return;
+  s.placementDirty = false;
   Rigidbody* owner = ownerValid ? s.owner : ResolveOwner(collider);
   const Vec3 scale = t.lossyScale();
   const bool reshape = s.shapeDirty || !s.shape || !SameScale(scale, s.shapeScale);
@@ -251,8 +276,10 @@ void PhysicsSystem::SyncCollider(Collider& collider) {
     }
     s.placement = placement;
     Attach(collider, owner);
+    OnlyOwnerMoved(collider, true);
     return;
   }
+  OnlyOwnerMoved(collider, true);
   if (bullet::NearlyEqual(placement, s.placement)) return;
   s.placement = placement;
   if (!s.object) {
@@ -296,12 +323,12 @@ void PhysicsSystem::SyncBody(Rigidbody& body) {
   if (t.version() != s.seenVersion) {
     // Moved by the game: kinematic bodies follow, dynamic ones are put there.
     const btTransform pose = BodyBuilder::ObjectFrame(t) * s.principal;
+    // Bodies are active, so the step refreshes their bounds.
     rb.setWorldTransform(pose);
     if (!s.builtKinematic) {
       rb.setInterpolationWorldTransform(pose);
       rb.activate(true);
     }
-    _bullet->world.updateSingleAabb(&rb);
     s.seenVersion = t.version();
     PlaceAttachedTriggers(body);
   }

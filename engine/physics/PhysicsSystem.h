@@ -68,6 +68,8 @@ class PhysicsSystem : public EngineSystem {
   void PlaceAttachedTriggers(Rigidbody& body);
   Rigidbody* ResolveOwner(Collider& collider);
   bool OwnerStillValid(const Collider& collider) const;
+  // True when the collider's transforms below its owner are as they were when it was placed.
+  bool OnlyOwnerMoved(Collider& collider, bool record) const;
   void Attach(Collider& collider, Rigidbody* owner);
   void Detach(Collider& collider);
   void ReleaseAll();

@@ -96,6 +96,27 @@ TEST_P(Probes, ReenterAfterBeingSwitchedBackOn) {
   EXPECT_EQ(bayLog->Count("TriggerExit", "RR"), 1);
 }
 
+TEST_P(Probes, FollowALocalMoveOfTheirOwn) {
+  // The car set-up places its probes after the car exists; a part moved under its body moves in
+  // the world too, for triggers and solid parts alike.
+  DriveTo(10);
+  Transform& probe = probeLogs[0]->transform();
+  probe.SetLocalPosition(probe.localPosition() + Vec3(0, 0, 6));
+  Steps(2);
+  EXPECT_EQ(bayLog->Count("TriggerExit", "FL"), 1);
+  car->GetComponent<BoxCollider>()->SetCenter({0, 0.6f, 0});  // the hull now reaches into the bay
+  Steps(2);
+  EXPECT_EQ(bayLog->Count("TriggerEnter", "Car"), 1);
+  GameObject* bumper = Box("Bumper", Vec3(0), Vec3(0.5f), &car->transform());
+  bumper->transform().SetLocalPosition({0, 3, 0});
+  Steps(2);
+  EXPECT_EQ(bayLog->Count("TriggerEnter", "Bumper"), 0);
+  bumper->transform().SetLocalPosition({0, 0.5f, 0});
+  Steps(2);
+  EXPECT_EQ(bayLog->Count("TriggerEnter", "Bumper"), 1);
+  EXPECT_EQ(carLog->Count("TriggerEnter", "Bay"), 6);
+}
+
 INSTANTIATE_TEST_SUITE_P(KinematicAndDynamic, Probes, ::testing::Bool(),
                          [](const auto& info) { return info.param ? "Kinematic" : "Dynamic"; });
 

@@ -1,6 +1,11 @@
 // How the car drives on flat ground: top speed, brakes, grip in corners, reverse, steering.
 #include "TestCar.h"
 
+#include "engine/physics/PhysicsComponents.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/ObjectCloner.h"
+#include "engine/vehicle/VehicleComponents.h"
+
 using namespace holm;
 using namespace holm::test;
 
@@ -127,6 +132,32 @@ TEST_F(VehicleTest, SteeringNarrowsWithSpeed) {
   EXPECT_GT(fast, 0.f);
   // The inner wheel turns further than the outer one.
   EXPECT_GT(car.controller->wheels[1].collider->steerAngle(), car.controller->wheels[0].collider->steerAngle());
+}
+
+TEST_F(VehicleTest, ACopiedCarDrivesOnItsOwnWheelsWithItsFields) {
+  RegisterPhysicsComponents();
+  RegisterVehicleComponents();
+  FlatGround();
+  TestCar original = TestCar::Make({-5, 0.2f, 0});
+  original.controller->SetMaxForwardSpeed(12.5f);
+  original.controller->SetTireFriction(1.1f);
+  original.controller->wheels[0].collider->SetSpring(42000);
+  GameObject* copy = Instantiate(*original.root);
+  copy->transform().SetPosition({5, 0.2f, 0});
+  auto* controller = copy->GetComponent<VehicleController>();
+  ASSERT_EQ(controller->wheels.size(), 4u);
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_TRUE(controller->wheels[i].collider->transform().IsChildOf(copy->transform()));
+    EXPECT_TRUE(controller->wheels[i].model->IsChildOf(copy->transform()));
+  }
+  EXPECT_FLOAT_EQ(controller->maxForwardSpeed(), 12.5f);
+  EXPECT_FLOAT_EQ(controller->tireFriction(), 1.1f);
+  EXPECT_FLOAT_EQ(controller->wheels[0].collider->spring(), 42000);
+  controller->SetThrottle(1);
+  Steps(1000);
+  EXPECT_NEAR(controller->forwardSpeed(), 12.5f, 0.5f);
+  EXPECT_NEAR(original.speed(), 0, 0.01f);
+  EXPECT_NEAR(copy->transform().position().x, 5, 0.05f);
 }
 
 }  // namespace
