@@ -141,7 +141,7 @@ TEST_F(VehicleTest, ACopiedCarDrivesOnItsOwnWheelsWithItsFields) {
   TestCar original = TestCar::Make({-5, 0.2f, 0});
   original.controller->SetMaxForwardSpeed(12.5f);
   original.controller->SetTireFriction(1.1f);
-  original.controller->wheels[0].collider->SetSpring(42000);
+  for (VehicleWheel& wheel : original.controller->wheels) wheel.collider->SetSpring(42000);
   GameObject* copy = Instantiate(*original.root);
   copy->transform().SetPosition({5, 0.2f, 0});
   auto* controller = copy->GetComponent<VehicleController>();
@@ -152,7 +152,7 @@ TEST_F(VehicleTest, ACopiedCarDrivesOnItsOwnWheelsWithItsFields) {
   }
   EXPECT_FLOAT_EQ(controller->maxForwardSpeed(), 12.5f);
   EXPECT_FLOAT_EQ(controller->tireFriction(), 1.1f);
-  EXPECT_FLOAT_EQ(controller->wheels[0].collider->spring(), 42000);
+  EXPECT_FLOAT_EQ(controller->wheels[3].collider->spring(), 42000);
   controller->SetThrottle(1);
   Steps(1000);
   EXPECT_NEAR(controller->forwardSpeed(), 12.5f, 0.5f);
