@@ -8,6 +8,8 @@ BulletWorld::BulletWorld() {
   PairFilter::InstallShapeCallbacks();
   // Static geometry's bounds are refreshed by hand when it moves.
   world.setForceUpdateAllAabbs(false);
+  // Moving bounds reach half a size ahead, so a car's tree leaf is rebuilt every few steps, not each.
+  broadphase.setVelocityPrediction(0.5f);
 }
 
 }  // namespace holm

@@ -24,7 +24,7 @@ struct BulletWorld;
 class PhysicsSystem : public EngineSystem {
  public:
   PhysicsSystem();
-  // Adds itself to `engine` and takes itself out again when destroyed.
+  // Adds itself to `engine` and takes itself out again when destroyed (so it must go first).
   explicit PhysicsSystem(Engine& engine);
   ~PhysicsSystem() override;
   PhysicsSystem(const PhysicsSystem&) = delete;
