@@ -239,9 +239,17 @@ void GlesRenderer::DrawInstances(const InstanceBatch& batch) {
     DrawInstanced(batch, sub);
   }
   glBindVertexArray(0);
+  const int triangles = static_cast<int>(sub.indexCount / 3) * batch.count;
   ++_current.drawCalls;
   _current.instances += batch.count;
-  _current.triangles += static_cast<int>(sub.indexCount / 3) * batch.count;
+  _current.triangles += triangles;
+  // A software rasteriser starts on what was flushed while the rest is still being submitted; to
+  // a GPU driver this is a cheap hint.
+  _unflushedTriangles += triangles;
+  if (_unflushedTriangles >= kFlushTriangles) {
+    glFlush();
+    _unflushedTriangles = 0;
+  }
 }
 
 void GlesRenderer::DrawDynamic(const DynamicBatch& batch) {

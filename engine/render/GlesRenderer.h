@@ -35,6 +35,8 @@ class GlesRenderer : public IRenderer {
   void DrawInstanced(const InstanceBatch& batch, const SubMesh& sub);
   static void SetIdentityInstance();
 
+  static constexpr int kFlushTriangles = 4000;
+
   GlesShaderLibrary _shaders;
   GlesResourceCache _cache;
   GlesMergedBatches _merged;
@@ -43,6 +45,7 @@ class GlesRenderer : public IRenderer {
   int _screenWidth = 1;
   int _screenHeight = 1;
   bool _targetMissing = false;
+  int _unflushedTriangles = 0;
   GLuint _skyVao = 0;
   GLuint _instanceBuffer = 0;
   GLsizeiptr _instanceCapacity = 0;
