@@ -24,7 +24,6 @@ class ContactTracker {
   // The collider leaves the world: its pairs end now, with exit messages when `notify` is set.
   void Remove(Collider& collider, bool notify);
   void Clear();
-  int pairCount() const { return static_cast<int>(_pairs.size()); }
 
  private:
   struct Pair {

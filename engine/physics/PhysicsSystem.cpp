@@ -62,8 +62,6 @@ PhysicsSystem::~PhysicsSystem() {
 
 PhysicsSystem* PhysicsSystem::Current() { return LiveSystems().empty() ? nullptr : LiveSystems().back(); }
 
-btDiscreteDynamicsWorld& PhysicsSystem::world() { return _bullet->world; }
-
 void PhysicsSystem::AdoptExistingComponents() {
   for (Component* c : World::Current().components()) {
     if (!c || !c->isActiveAndEnabled()) continue;

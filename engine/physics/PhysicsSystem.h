@@ -11,8 +11,6 @@
 #include "engine/physics/RaycastHit.h"
 #include "engine/scene/Layers.h"
 
-class btDiscreteDynamicsWorld;
-
 namespace holm {
 
 class Engine;
@@ -56,8 +54,6 @@ class PhysicsSystem : public EngineSystem {
   std::vector<Collider*> OverlapSphere(const Vec3& center, float radius, LayerMask mask, bool hitTriggers) const;
   std::vector<Collider*> OverlapBox(const Vec3& center, const Vec3& halfExtents, const Quat& orientation,
                                     LayerMask mask, bool hitTriggers) const;
-
-  btDiscreteDynamicsWorld& world();
 
  private:
   void AdoptExistingComponents();
