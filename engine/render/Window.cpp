@@ -24,7 +24,10 @@ std::unique_ptr<Window> Window::Create(const WindowOptions& options) {
       SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     }
   }
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+  const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+  // The override is for this window only; later windows follow the environment again.
+  if (options.offscreen) SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+  if (!started) {
     Log::Warn("No video: {}", SDL_GetError());
     return nullptr;
   }
@@ -86,6 +89,8 @@ void Window::SetFullscreen(bool on) {
 }
 
 void Window::Update() {
+  // Keeps the window alive even without an input system; queued events stay for whoever polls.
+  SDL_PumpEvents();
   if (!_toggleRequested) return;
   _toggleRequested = false;
   SetFullscreen(!_fullscreen);

@@ -37,7 +37,8 @@ class Window {
 
   bool fullscreen() const { return _fullscreen; }
   void SetFullscreen(bool on);
-  // Applies what the window's events asked for (F11); call once a frame.
+  // Lets SDL take in the system's events and applies what they asked of the window (F11); once a
+  // frame. The events stay queued for the input system.
   void Update();
   // Shows the rendered frame, then waits out the rest of the frame when a cap is set.
   void Present();
