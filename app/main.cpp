@@ -1,8 +1,25 @@
 // holmtrace: the game.
 #include <cstdio>
 
-#include "DemoScene.h"
 #include "engine/app/launch/App.h"
+#include "engine/template/TemplateSceneBuilder.h"
+#include "game/shell/IntroScene.h"
+#include "game/shell/ShellComponents.h"
+#include "game/stage/StageComponents.h"
+#include "game/ui/GameUiComponents.h"
+#include "game/world/WorldComponents.h"
+
+namespace {
+
+// The game's types that scene, view and object templates may name; the App registers the engine's.
+void RegisterGameComponents() {
+  holm::RegisterGameUiComponents();
+  holm::RegisterWorldComponents();
+  holm::RegisterStageComponents();
+  holm::RegisterShellComponents();
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   const auto parsed = holm::AppOptions::Parse({argv + 1, argv + argc});
@@ -15,7 +32,8 @@ int main(int argc, char** argv) {
     return 0;
   }
   holm::App app(parsed.options, {HOLM_ASSETS_DIR, HOLM_GENERATED_ASSETS_DIR});
-  app.engine().scenes().SetBuilder(holm::DemoScene::Build);
-  app.SetStartScene(holm::DemoScene::kPath);
+  RegisterGameComponents();
+  holm::InstallTemplateSceneBuilder(app.engine().scenes());
+  app.SetStartScene(holm::IntroScene::GetScenePath());
   return app.Run();
 }

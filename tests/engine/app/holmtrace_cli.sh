@@ -9,14 +9,19 @@ fail() { echo "FAIL: $*"; exit 1; }
 
 case $mode in
   headless)
-    out=$("$exe" --headless --frames 120 --data-dir "$scratch/data" --seed 7 2>&1)
+    # A fresh data directory and an English locale: no terms or consent screen stands in the way.
+    out=$(LC_ALL=en_US.UTF-8 "$exe" --headless --frames 240 --data-dir "$scratch/data" --seed 7 2>&1)
     code=$?
     echo "$out"
     [ "$code" -eq 0 ] || fail "exit code $code"
-    grep -q "Headless run finished: 120 frames, 2.00 s of game time, 100 fixed steps" <<<"$out" || fail "no summary line"
-    [ "$(grep -c "Demo: " <<<"$out")" -eq 2 ] || fail "expected one demo report per game second"
+    grep -q "Headless run finished: 240 frames, 3.97 s of game time, 198 fixed steps" <<<"$out" || fail "no summary line"
+    # The 3 s logo and its 0.5 s fade end at frame 210; the lobby is active two frames later.
+    [ "$(grep -c "SceneLoader : .* loaded" <<<"$out")" -eq 1 ] || fail "expected exactly one scene change"
+    grep -q "SceneLoader : Scene/Main loaded at frame 212$" <<<"$out" || fail "the intro did not move on to the lobby"
+    grep -q "ScreenInit : " <<<"$out" || fail "the start-up sequence did not run"
+    if grep -q "could not be loaded\|could not be built" <<<"$out"; then fail "a scene failed to load"; fi
     grep -q "Random seed 7" <<<"$out" || fail "seed not used"
-    [ -d "$scratch/data" ] || fail "data directory not created"
+    [ -f "$scratch/data/Json/uuid" ] || fail "no device identifier written"
     ;;
   bad-option)
     for args in "--frames abc" "--frames 0" "--width -5" "--seed" "--bogus" "--data-dir --headless" "extra"; do

@@ -1,0 +1,92 @@
+#pragma once
+// The one door between the game and the platform around it: requests go out as SENDTYPE values to
+// the native side or to the game's own service managers; the native side's answers come back as
+// text messages, handed over on the main loop and dispatched by Receive.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/services/FirebaseManager.h"
+#include "game/services/INativeBridge.h"
+#include "game/services/RECVTYPE.h"
+#include "game/services/SENDTYPE.h"
+#include "game/shell/MonoSingleton.h"
+
+namespace holm {
+
+class AdaptManager : public MonoSingleton<AdaptManager> {
+ public:
+  // The match manager's request entry: (request, number1, number2, data).
+  using MatchRequestHandler = std::function<void(SENDTYPE, int, int, const std::string&)>;
+
+  // Attaches the desktop native side unless one was attached before.
+  void Initialize() override;
+  // Dispatches the native side's answers, oldest first.
+  void Update() override;
+
+  void SetBridge(std::unique_ptr<INativeBridge> bridge);
+  INativeBridge* bridge() const { return _bridge.get(); }
+  void SetMatchRequestHandler(MatchRequestHandler handler) { _matchRequests = std::move(handler); }
+
+  // The three forms of the native side's "recv".
+  void send(SENDTYPE type, int number1 = 0, int number2 = 0, int number3 = 0);
+  void send(SENDTYPE type, const std::string& data);
+  void send(SENDTYPE type, const std::vector<uint8_t>& data);
+
+  void SendUUID();
+  void SendAppName();
+  void SendAppVersion();
+  void SendSignIn();
+  void SendSignOut();
+  void SendLeaderboards();
+  void SendAchivements();
+  void SendLeaderboardRecode(int type, int count);
+  void SendAchievementRecode(int type, int count);
+  // Nothing is sent: the player record is written to the log.
+  void SendGooglePlaySave();
+  void SendShowMidAd();
+  void SendHideMidAd();
+  void SendShowBarAd();
+  void SendHideBarAd();
+  void SendFullAd();
+  void SendRewardAd();
+  void SendInappPurchase(int index);
+  void SendReward();
+  void SendFacebook();
+  void SendYoutube();
+  void SendShare();
+  void SendHelp();
+  void SendMoreGame();
+  void SendReview(const std::string& appName);
+  void SendToastMessage(const std::string& msg);
+  void SendToastQuickMessage(const std::string& msg);
+  void SendMultiplay();
+  void SendGameCrossData(const std::string& data);
+  void SendGameRematch();
+  void SendGameExit();
+  void SendGameStartRematch();
+  void SendFirebaseEvent(const std::string& eventName, const AnalyticsParameters& pairs);
+
+  // Text receivers: the RECVTYPE number, then its fields, separated by "|". Malformed text is dropped.
+  void AdaptReceive(const std::string& text);
+  void AdaptReceiveInt(const std::string& text);
+  void AdaptReceiveString(const std::string& text);
+  void AdaptReceiveByteArray(const std::string& text);
+
+  void ReceiveInt(RECVTYPE type, int intData) { Receive(type, intData); }
+  void ReceiveString(RECVTYPE type, const std::vector<std::string>& strData) { Receive(type, 0, strData); }
+  // The bytes are dropped.
+  void ReceiveByteArray(RECVTYPE type, const std::vector<uint8_t>&) { Receive(type); }
+  void Receive(RECVTYPE type, int intData = 0, const std::vector<std::string>& strData = {});
+
+ private:
+  void DeliverToReceiver(const std::string& receiver, const std::string& message);
+  void ToMatchManager(SENDTYPE type, int number1, const std::string& data);
+  bool HasBridge(SENDTYPE type) const;
+
+  std::unique_ptr<INativeBridge> _bridge;
+  MatchRequestHandler _matchRequests;
+};
+
+}  // namespace holm

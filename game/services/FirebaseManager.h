@@ -1,0 +1,22 @@
+#pragma once
+// Analytics: each event is one JSON line in "analytics.jsonl" of the data directory, its
+// parameters in the order given.
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "game/services/KeptInstance.h"
+
+namespace holm {
+
+using AnalyticsParameters = std::vector<std::pair<std::string, std::string>>;
+
+class FirebaseManager : public KeptInstance<FirebaseManager> {
+ public:
+  static constexpr const char* kEventFile = "analytics.jsonl";
+
+  // False (with a log line) when the line could not be written.
+  bool SendEvent(const std::string& eventName, const AnalyticsParameters& pairs);
+};
+
+}  // namespace holm

@@ -1,0 +1,82 @@
+#include "game/services/GdprManager.h"
+
+#include <cctype>
+
+#include "engine/platform/Preferences.h"
+
+namespace holm {
+
+namespace {
+
+void Store(const char* key, int value) {
+  Preferences::Get().SetInt(key, value);
+  Preferences::Get().Save();
+}
+
+}  // namespace
+
+bool GdprManager::Init() {
+  isEu = isNoCountryCode = isGDPROptionBtnOn = isGdprPopOn = false;
+  isGdprIpChecking = isGdprIpCheckTimerEnd = false;
+  fGdprCheckIpDt = 0;
+  const std::string country = networkCountrySource ? networkCountrySource() : std::string();
+  setCountry(country);
+  isGDPROptionBtnOn = getGdprAgree() == 1;
+  isEu = IsEuCountry();
+  isNoCountryCode = country.empty() || country == "null";
+  isGdprPopOn = false;
+  return true;
+}
+
+bool GdprManager::checkGdprOn() {
+  if (getGdprCheckOn() == 0) return false;
+  if (!isNoCountryCode && isEu) {
+    isGDPROptionBtnOn = true;
+    isGdprPopOn = true;
+    return true;
+  }
+  setNoEu();
+  return false;
+}
+
+bool GdprManager::IsEuCountry() const {
+  const std::string country = getCountry();
+  if (country.size() < 2) return false;
+  const char first = static_cast<char>(std::toupper(static_cast<unsigned char>(country[0])));
+  const char second = static_cast<char>(std::toupper(static_cast<unsigned char>(country[1])));
+  for (const char* code : eu_country)
+    if (code[0] == first && code[1] == second) return true;
+  return false;
+}
+
+std::string GdprManager::getCountry() const { return Preferences::Get().GetString(kCountryKey); }
+
+void GdprManager::setCountry(const std::string& value) {
+  Preferences::Get().SetString(kCountryKey, value);
+  Preferences::Get().Save();
+}
+
+int GdprManager::getGdprAgree() const { return Preferences::Get().GetInt(kAgreeKey, 0); }
+void GdprManager::setGdprAgree(int val) { Store(kAgreeKey, val); }
+int GdprManager::getGdprCheckOn() const { return Preferences::Get().GetInt(kCheckOnKey, 1); }
+void GdprManager::setGdprCheckOn(int val) { Store(kCheckOnKey, val); }
+
+void GdprManager::setAgree() {
+  setGdprAgree(1);
+  setGdprCheckOn(0);
+  isGDPROptionBtnOn = true;
+}
+
+void GdprManager::setDisAgree() {
+  setGdprAgree(0);
+  setGdprCheckOn(1);
+  isGDPROptionBtnOn = false;
+}
+
+void GdprManager::setNoEu() {
+  setGdprAgree(0);
+  setGdprCheckOn(0);
+  isGDPROptionBtnOn = false;
+}
+
+}  // namespace holm

@@ -1,0 +1,14 @@
+#pragma once
+// The first scene's script: starts the app and shows the logo.
+#include "engine/scene/Component.h"
+
+namespace holm {
+
+class IntroScene : public Behaviour {
+ public:
+  static const char* GetScenePath() { return "Scene/Intro"; }
+
+  void Start() override;
+};
+
+}  // namespace holm
