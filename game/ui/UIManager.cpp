@@ -97,7 +97,13 @@ ViewBase* UIManager::GetView(const std::string& viewName) {
 }
 
 void UIManager::Cleanse() {
-  while (ViewBase* view = PopViewStack()) view->Hide();
+  // A view popped here is in neither the stack nor the cache, so nothing could show it again: it goes
+  // too, instead of lingering hidden under the UI root.
+  while (ViewBase* view = PopViewStack()) {
+    Handle<ViewBase> popped(view);
+    view->Hide();
+    if (popped) holm::Destroy(view->gameObject());
+  }
   for (auto& [name, cached] : _cachedViews)
     if (ViewBase* view = cached.Get()) holm::Destroy(view->gameObject());
   _cachedViews.clear();

@@ -40,7 +40,7 @@ class UIManager : public MonoSingleton<UIManager> {
   T* GetView() {
     return dynamic_cast<T*>(GetView(TypeName<T>()));
   }
-  // Hides every view and destroys the cached ones: nothing crosses a scene change.
+  // Hides and destroys every shown and every cached view: nothing crosses a scene change.
   void Cleanse();
   // Hides views from the top until only one is left.
   void GoHome();

@@ -189,3 +189,14 @@ TEST_F(StageTest, TimeLimitIsTheDescriptionsOrTwoSecondsPerPiece) {
     EXPECT_EQ(Group("Plane").gameObject().GetComponent<MapTool>()->GetRemainTime(), expected) << remainCount;
   }
 }
+
+TEST_F(StageTest, BuildingTheStageAgainLeavesNothingOfTheFirstBehind) {
+  SetStage(GameMode::GM_STAGE, 1);
+  _world->engine.Frame(1 / 60.f);
+  const size_t objects = _world->engine.world().objectCount();
+  for (int i = 0; i < 3; ++i) {
+    SetStage(GameMode::GM_STAGE, 1);
+    _world->engine.Frame(1 / 60.f);
+    EXPECT_EQ(_world->engine.world().objectCount(), objects) << "rebuild " << i;
+  }
+}

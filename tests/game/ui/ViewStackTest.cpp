@@ -104,7 +104,12 @@ TEST_F(ViewStackTest, BackKeyGoesToTheTopViewOnlyOncePerPress) {
   Frame();
   Input::InjectKey(KeyCode::Escape, true);
   Frame();  // empty stack: nobody is asked
-  EXPECT_EQ(a->backKeyCount + b->backKeyCount, 1);
+  Input::InjectKey(KeyCode::Escape, false);
+  Frame();
+  ProbeView* fresh = Show("A");
+  Input::InjectKey(KeyCode::Escape, true);
+  Frame();
+  EXPECT_EQ(fresh->backKeyCount, 1);
 }
 
 TEST_F(ViewStackTest, CleanseEmptiesStackAndCacheAndDestroysCachedViews) {
@@ -118,13 +123,13 @@ TEST_F(ViewStackTest, CleanseEmptiesStackAndCacheAndDestroysCachedViews) {
   EXPECT_EQ(ui->viewStackCount(), 0);
   EXPECT_FALSE(ui->IsCached("C"));
   EXPECT_EQ(ui->topViewDepth(), 0);
+  EXPECT_FALSE(shown->activeSelf());
   Frame();
   EXPECT_FALSE(cached);
-  ASSERT_TRUE(shown);
-  EXPECT_FALSE(shown->activeSelf());
+  EXPECT_FALSE(shown);  // neither stack nor cache could reach it again
+  EXPECT_EQ(ui->uiRootTransform()->childCount(), 0);
   // Nothing old comes back: C is made anew.
   EXPECT_NE(Show("C"), nullptr);
-  EXPECT_FALSE(cached);
 }
 
 TEST_F(ViewStackTest, BaseViewsHideTheViewsDownToThePreviousBaseView) {
