@@ -133,7 +133,8 @@ void GlesRenderer::DrawSky() {
 
 void GlesRenderer::ApplyViewUniforms(const GlesSurfaceProgram& p, const Mat4& viewProjection) {
   glUniformMatrix4fv(p.viewProjection, 1, GL_FALSE, &viewProjection[0][0]);
-  glUniform3fv(p.cameraPosition, 1, &_view.cameraPosition[0]);
+  glUniform4f(p.fogPlane, _view.cameraForward.x, _view.cameraForward.y, _view.cameraForward.z,
+              -glm::dot(_view.cameraForward, _view.cameraPosition));
   const Vec3 fogColor = Rgb(_view.look.fogColor);
   glUniform3fv(p.fogColor, 1, &fogColor[0]);
   const float length = glm::length(_view.lightDirection);

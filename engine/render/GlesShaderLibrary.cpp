@@ -74,7 +74,7 @@ GlesSurfaceProgram GlesShaderLibrary::Locate(GLuint id) {
   p.color = glGetUniformLocation(id, "uColor");
   p.texture = glGetUniformLocation(id, "uTexture");
   p.vertexColor = glGetUniformLocation(id, "uVertexColor");
-  p.cameraPosition = glGetUniformLocation(id, "uCameraPosition");
+  p.fogPlane = glGetUniformLocation(id, "uFogPlane");
   p.fogColor = glGetUniformLocation(id, "uFogColor");
   p.fog = glGetUniformLocation(id, "uFog");
   p.lightDirection = glGetUniformLocation(id, "uLightDirection");

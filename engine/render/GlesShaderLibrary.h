@@ -11,7 +11,7 @@ namespace holm {
 struct GlesSurfaceProgram {
   GLuint id = 0;
   GLint viewProjection = -1, uvTransform = -1, color = -1, texture = -1, vertexColor = -1;
-  GLint cameraPosition = -1, fogColor = -1, fog = -1, lightDirection = -1, lightColor = -1, ambient = -1;
+  GLint fogPlane = -1, fogColor = -1, fog = -1, lightDirection = -1, lightColor = -1, ambient = -1;
   GLint doubleSided = -1;
 };
 

@@ -6,8 +6,9 @@ namespace {
 
 // Per vertex: position, normal, colour, uv. Per instance: the model matrix (attributes 4-7;
 // other layouts leave them at identity). Faces are flat, so colour and light are worked out per
-// vertex, exactly, and each pixel only adds texture and fog; few varyings also keep a software
-// rasteriser's triangle setup cheap. A double-sided face is lit on whichever side the sun meets.
+// vertex, exactly, and each pixel only adds texture and fog (by depth along the view, which
+// interpolates exactly); few varyings also keep a software rasteriser's triangle setup cheap. A double-sided face is
+// lit on whichever side the sun meets.
 const char* kMeshVertex = R"(#version 300 es
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -25,7 +26,8 @@ uniform vec3 uLightDirection;
 uniform vec3 uLightColor;
 uniform vec3 uAmbient;
 uniform float uDoubleSided;
-out vec3 vWorld;
+uniform vec4 uFogPlane;  // the view direction and its offset: depth = dot(world, xyz) + w
+out float vDepth;
 out vec4 vColor;
 #ifdef TEXTURED
 out vec2 vUv;
@@ -33,7 +35,7 @@ out vec2 vUv;
 void main() {
   mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
   vec4 world = model * vec4(aPosition, 1.0);
-  vWorld = world.xyz;
+  vDepth = dot(world.xyz, uFogPlane.xyz) + uFogPlane.w;
   vColor = uColor * mix(vec4(1.0), aColor, uVertexColor);
 #ifdef LIT
   // The inverse transpose of a rotation-and-scale matrix without the inverse: divide by each
@@ -54,13 +56,12 @@ void main() {
 
 const char* kSurfaceFragment = R"(#version 300 es
 precision highp float;
-in vec3 vWorld;
+in float vDepth;
 in vec4 vColor;
 #ifdef TEXTURED
 in vec2 vUv;
 uniform sampler2D uTexture;
 #endif
-uniform vec3 uCameraPosition;
 uniform vec3 uFogColor;
 uniform vec3 uFog;  // start, end, strength (0 = off)
 out vec4 fragColor;
@@ -69,8 +70,7 @@ void main() {
 #ifdef TEXTURED
   c *= texture(uTexture, vUv);
 #endif
-  float d = distance(vWorld, uCameraPosition);
-  float f = clamp((d - uFog.x) / max(uFog.y - uFog.x, 0.001), 0.0, 1.0) * uFog.z;
+  float f = clamp((vDepth - uFog.x) / max(uFog.y - uFog.x, 0.001), 0.0, 1.0) * uFog.z;
   fragColor = vec4(mix(c.rgb, uFogColor, f), c.a);
 }
 )";

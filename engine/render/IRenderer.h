@@ -26,6 +26,8 @@ struct ViewSetup {
   Mat4 view{1};
   Mat4 projection{1};
   Vec3 cameraPosition{0};
+  // Unit direction the camera looks along (fog grows with depth along it).
+  Vec3 cameraForward{0, 0, 1};
   // Light travels along this direction.
   Vec3 lightDirection{0, -1, 0};
   Vec3 lightColor{1};

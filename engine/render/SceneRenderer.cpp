@@ -73,6 +73,7 @@ ViewSetup SceneRenderer::ViewFor(const Camera& camera) {
   v.view = camera.worldToCameraMatrix();
   v.projection = camera.projectionMatrix();
   v.cameraPosition = camera.transform().position();
+  v.cameraForward = camera.transform().forward();
   v.look = RenderSettings::Current();
   if (const Light* light = Light::active()) {
     v.lightDirection = light->direction();
