@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/core/Log.h"
 #include "engine/routine/Routine.h"
 #include "engine/routine/Routines.h"
 #include "engine/template/TemplateInstantiator.h"

@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Log.h"
 #include "engine/core/Options.h"
 #include "engine/routine/RoutineHandle.h"
 #include "engine/scene/ComponentRegistry.h"
