@@ -99,7 +99,7 @@ void PathCreator::NotifyPathUpdated() {
   const auto life = lifeToken();
   for (const auto& [id, listener] : snapshot) {
     const bool stillListening =
-        std::any_of(_listeners.begin(), _listeners.end(), [id](const auto& entry) { return entry.first == id; });
+        std::any_of(_listeners.begin(), _listeners.end(), [id = id](const auto& entry) { return entry.first == id; });
     if (stillListening && listener) listener();
     // A listener may have destroyed this holder outright.
     if (!life->object) return;
