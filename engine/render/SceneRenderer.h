@@ -1,7 +1,8 @@
 #pragma once
 // Turns the enabled cameras, mesh renderers, blob shadows and particle systems into renderer calls:
-// per camera it culls by layer and frustum, batches opaque draws of the same mesh and material
-// into instanced draws, then draws blob shadows, transparent surfaces far to near, and particles.
+// per camera it culls by layer and frustum, gathers opaque draws of the same mesh and material into
+// one batch each (near batches first), fills the open sky, then draws blob shadows, transparent
+// surfaces far to near, and particles.
 #include <vector>
 
 #include "engine/render/IRenderer.h"

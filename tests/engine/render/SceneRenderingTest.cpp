@@ -167,3 +167,43 @@ TEST_F(SceneRendering, BlobShadowLiesFlatUnderItsObjectFollowingTheHeading) {
   EXPECT_FALSE(shadow->Corners()) << "nothing below: no shadow";
   BlobShadow::SetGroundProbe(nullptr);
 }
+
+namespace {
+// Writes down what a view draws, in order.
+class RecordingRenderer : public IRenderer {
+ public:
+  bool drawsPixels() const override { return false; }
+  std::string description() const override { return "recorder"; }
+  void BeginFrame(int, int) override { calls.clear(); }
+  void BeginView(const ViewSetup&) override { calls.push_back("view"); }
+  void DrawSky() override { calls.push_back("sky"); }
+  void DrawInstances(const InstanceBatch& b) override { calls.push_back(b.material->name); }
+  void DrawDynamic(const DynamicBatch& b) override { calls.push_back(b.material->name); }
+  void EndView() override {}
+  void EndFrame() override {}
+  bool ReadPixels(const RenderTexture*, Image&) override { return false; }
+  std::vector<std::string> calls;
+};
+}  // namespace
+
+TEST_F(SceneRendering, ViewsDrawOpaqueNearFirstThenSkyShadowsAndGlassFarFirst) {
+  auto named = [](const char* name, bool transparent) {
+    auto m = RenderDemoScenes::MakeMaterial(Vec4(1, 1, 1, transparent ? 0.5f : 1), ShaderKind::Lit, transparent);
+    m->name = name;
+    return m;
+  };
+  AddCamera();
+  RenderDemoScenes::AddMesh("FarWall", box, named("far", false), Vec3(0, 0, 40));
+  RenderDemoScenes::AddMesh("NearWall", box, named("near", false), Vec3(0, 0, 5));
+  RenderDemoScenes::AddMesh("NearGlass", box, named("nearGlass", true), Vec3(1, 0, 8));
+  RenderDemoScenes::AddMesh("FarGlass", box, named("farGlass", true), Vec3(-1, 0, 30));
+  GameObject::Create("Car", nullptr)->AddComponent<BlobShadow>()->transform().SetPosition(Vec3(0, 0, 10));
+  engine.RemoveSystem(system.get());
+  RenderSystem recorded(nullptr, nullptr, std::make_unique<RecordingRenderer>());
+  engine.AddSystem(&recorded);
+  engine.Frame(1 / 60.f);
+  const auto& calls = static_cast<RecordingRenderer&>(recorded.renderer()).calls;
+  EXPECT_EQ(calls, (std::vector<std::string>{"view", "near", "far", "sky", "BlobShadow", "farGlass", "nearGlass"}));
+  engine.RemoveSystem(&recorded);
+  engine.AddSystem(system.get());
+}
