@@ -6,6 +6,7 @@
 #include "ShellFixture.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/ui/Image.h"
 #include "game/progress/MainManager.h"
 #include "game/progress/UUID.h"
 #include "game/services/DesktopNativeBridge.h"
@@ -43,9 +44,18 @@ class StartUp : public ShellTest {
 TEST_F(StartUp, FirstKoreanRunShowsTheLogoThenTheTermsScene) {
   AttachRecordingBridge();  // no language answer: the game stays in Korean
   ASSERT_TRUE(engine.scenes().LoadScene(IntroScene::GetScenePath()));
-  RunSeconds(3.4f);
+  RunSeconds(2.9f);
+  GameObject* view = GameObject::Find("IntroView");
+  ASSERT_NE(view, nullptr);
+  auto* background = view->transform().Find("imgBg")->gameObject().GetComponent<ui::Image>();
+  auto* logo = view->transform().Find("imgBg/imgIcon")->gameObject().GetComponent<ui::Image>();
+  ASSERT_TRUE(background && logo);
+  EXPECT_EQ(background->color(), Vec4(1));
+  EXPECT_EQ(logo->color().a, 1.f);
+  RunSeconds(0.5f);
   EXPECT_EQ(activeScene(), IntroScene::GetScenePath());
-  ASSERT_NE(GameObject::Find("IntroView"), nullptr);
+  EXPECT_LT(background->color().r, 0.1f);
+  EXPECT_LT(logo->color().a, 0.1f);
   RunSeconds(0.3f);
   EXPECT_EQ(activeScene(), ScenePaths::AgreeScene);
   EXPECT_TRUE(MainManager::Instance()->isFirstTime);
