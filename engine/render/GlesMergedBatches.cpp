@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <cstring>
 
+#include "engine/render/GlesVertexLayout.h"
+
 namespace holm {
 
 namespace {
@@ -76,15 +78,7 @@ void GlesMergedBatches::Bake(const InstanceBatch& batch, GlesMergedBatch& out) {
     glGenBuffers(1, &out.indexBuffer);
     glBindVertexArray(out.vao);
     glBindBuffer(GL_ARRAY_BUFFER, out.vertexBuffer);
-    constexpr GLsizei stride = sizeof(MeshVertex);
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(MeshVertex, position)));
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(MeshVertex, normal)));
-    glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(MeshVertex, color)));
-    glEnableVertexAttribArray(3);
-    glVertexAttribPointer(3, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(MeshVertex, uv)));
+    GlesVertexLayout::BindMeshVertexAttributes();
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, out.indexBuffer);
   } else {
     glBindVertexArray(out.vao);
