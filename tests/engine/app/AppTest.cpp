@@ -113,20 +113,6 @@ TEST_F(AppTest, AssetRootsThatExistAreMountedInOrder) {
             (std::vector<std::filesystem::path>{dir.path() / "assets", dir.path() / "generated"}));
 }
 
-TEST_F(AppTest, ScreenshotRunWritesAPng) {
-  options.screenshot = dir.path() / "shot.png";
-  options.frames = 2;
-  LogCapture log;
-  const int code = RunApp();
-  if (code != 0 && log.Contains("no offscreen GLES 3 context")) GTEST_SKIP() << "no offscreen GLES here";
-  ASSERT_EQ(code, 0);
-  std::ifstream png(options.screenshot, std::ios::binary);
-  char magic[8] = {};
-  png.read(magic, 8);
-  EXPECT_EQ(std::string(magic + 1, 3), "PNG");
-  EXPECT_EQ(FrameCounter::updates, 2);
-}
-
 TEST_F(AppTest, RunsThatCannotStartFailWithAMessage) {
   struct Case {
     const char* what;

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Runs the holmtrace executable and checks its exit code and what it says.
-#   holmtrace_cli.sh headless|bad-option <holmtrace> <scratch folder>
+#   holmtrace_cli.sh headless|bad-option|screenshot <holmtrace> <scratch folder>
 set -u
 mode=$1 exe=$2 scratch=$3
 rm -rf "$scratch"
@@ -36,6 +36,16 @@ case $mode in
     [ "$code" -eq 2 ] || fail "a missing --assets folder gave exit code $code"
     grep -q "is not a folder" <<<"$out" || fail "no message for a missing --assets folder"
     "$exe" --help | grep -q -- "--frames N" || fail "--help does not list the options"
+    ;;
+  screenshot)
+    # Real GLES offscreen; a machine without any GL driver says so and the test is skipped.
+    out=$(LC_ALL=en_US.UTF-8 "$exe" --screenshot "$scratch/shot.png" --frames 30 --data-dir "$scratch/data" 2>&1)
+    code=$?
+    echo "$out"
+    if [ "$code" -ne 0 ] && grep -q "no offscreen GLES 3 context" <<<"$out"; then echo "SKIP: no GLES here"; exit 77; fi
+    [ "$code" -eq 0 ] || fail "exit code $code"
+    [ "$(head -c 4 "$scratch/shot.png" | tail -c 3)" = "PNG" ] || fail "no PNG written"
+    grep -q "Screenshot 1280x720 written" <<<"$out" || fail "not a 1280x720 frame"
     ;;
   *) fail "unknown mode $mode" ;;
 esac
