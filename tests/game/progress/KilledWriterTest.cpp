@@ -81,10 +81,13 @@ TEST(KilledWriter, LeavesOneOfTheWrittenRecords) {
   bool isFirst = true;
   EXPECT_EQ(reader.ReadUserInfo(isFirst), WrittenRecord(kWrites));
 
+  // Kills aim at the first part of the run and rounds go on until enough have hit a running
+  // writer, so a machine whose load changes after the calibration still gets its kills in.
   std::mt19937 rng(12345);
-  std::uniform_int_distribution<long> moment(0, static_cast<long>(full.seconds * 1e6));
+  std::uniform_int_distribution<long> moment(0, static_cast<long>(full.seconds * 0.6e6));
+  constexpr int kKillsWanted = 8;
   int killedMidRun = 0;
-  for (int round = 0; round < 12; ++round) {
+  for (int round = 0; round < 40 && killedMidRun < kKillsWanted; ++round) {
     SCOPED_TRACE(round);
     const test::TempDir folder;
     const WriterRun run = WriteAndKill(folder.path(), std::chrono::microseconds(moment(rng)), true);
@@ -99,6 +102,6 @@ TEST(KilledWriter, LeavesOneOfTheWrittenRecords) {
     EXPECT_FALSE(log.Contains("not a valid record"));
     EXPECT_FALSE(log.Contains("backup"));
   }
-  // Most kills must have hit a running writer, or the test proved nothing.
-  EXPECT_GE(killedMidRun, 6);
+  // The kills must have hit running writers, or the test proved nothing.
+  EXPECT_GE(killedMidRun, kKillsWanted);
 }
