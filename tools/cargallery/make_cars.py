@@ -288,5 +288,60 @@ def shared(radii):
     write("Materials/Bus_Ghost", {"shader": "Lit", "color": "#7fd4ff73", "transparent": True, "vertexColors": False})
 
 
+WHEEL_NAMES = ["Wheel_Front_L", "Wheel_Front_R", "Wheel_Rear_L", "Wheel_Rear_R",
+               "Wheel_Rear_L1", "Wheel_Rear_R1", "Wheel_Rear_L2", "Wheel_Rear_R2"]
+SOUNDS = [("AudioClip Template", None), ("Engine", "Sounds/Car/Engine"), ("Engine Turbo", "Sounds/Car/EngineTurbo"),
+          ("Transmission", "Sounds/Car/Transmission"), ("Tire Skid", "Sounds/Car/TireSkid"),
+          ("Tire Offroad", "Sounds/Car/TireOffroad"), ("Hard Body Drag", "Sounds/Car/HardBodyDrag"),
+          ("Soft Body Drag", "Sounds/Car/SoftBodyDrag"), ("Wind", "Sounds/Car/Wind")]
+
+
+def mirror(name, texture, pos, euler, flip):
+    return {"name": name, "transform": {"position": pos, "euler": euler}, "components": [
+        {"type": "Camera", "fieldOfView": 38, "nearClipPlane": 0.1, "farClipPlane": 150, "depth": -1,
+         "targetTexture": texture, "flipHorizontal": flip}]}
+
+
+def player_rig():
+    """The player's car before its model is dressed on: body, wheel colliders (moved onto the
+    model's wheels and switched on by the car set-up), parking probes, mirror cameras and the
+    engine sound sources. Placements are the first car's; the set-up sets them per car."""
+    row = json.load(open(TABLE))["Car_Compact1"]
+    for name in ("Mirror_Left", "Mirror_Right", "Mirror_Back"):
+        write("Textures/" + name, {"kind": "renderTexture", "width": 256, "height": 128})
+    wheels = [{"name": n, "active": False, "components": [
+        {"type": "WheelCollider", "radius": 0.33, "suspensionDistance": 0.2}]} for n in WHEEL_NAMES]
+    probes = [{"name": "Probe%d" % (k + 1), "transform": {"position": row["ParkingAreaList%d" % (k + 1)]},
+               "components": [{"type": "BoxCollider", "isTrigger": True, "size": [0.2, 0.2, 0.2]}]}
+              for k in range(4)]
+    cameras = [mirror("LeftCamera", "Textures/Mirror_Left", row["Camera_LeftMirror1"], row["Camera_LeftMirror2"], True),
+               mirror("RightCamera", "Textures/Mirror_Right", row["Camera_RightMirror1"], row["Camera_RightMirror2"],
+                      True),
+               mirror("BackCamera", "Textures/Mirror_Back", row["Camera_BackMirror1"], row["Camera_BackMirror2"], True)]
+    sources = []
+    for name, clip in SOUNDS:
+        fields = {"type": "AudioSource", "loop": clip is not None, "playOnAwake": False}
+        if clip:
+            fields["clip"] = clip
+        sources.append({"name": name, "components": [fields]})
+    write("Prefabs/InGame/Player/PlayerCar", {
+        "name": "PlayerCar", "layer": "Player",
+        "components": [
+            {"type": "Rigidbody", "mass": 1100, "centerOfMass": [0, -1, 0], "collisionDetectionMode": 1},
+            {"type": "VehicleController", "enabled": False},
+            {"type": "VehicleAudio"},
+        ],
+        "children": [
+            {"name": "Body", "children": [
+                {"name": "Wheel Colliders", "children": wheels},
+                {"name": "Car_Collider", "children": probes},
+                {"name": "CameraRoot", "children": cameras},
+            ]},
+            {"name": "EngineAudio", "children": sources},
+        ],
+    })
+
+
 if __name__ == "__main__":
     shared(player_cars() | buses())
+    player_rig()

@@ -16,6 +16,8 @@ inline void MountCarAssets() {
     App::RegisterEngineComponents();
     ResourceStore& store = ResourceStore::Get();
     store.Mount(HOLM_ASSETS_DIR);
+    // The synthesised sounds.
+    store.Mount(HOLM_GENERATED_ASSETS_DIR);
     Template::InstallLoader(store);
     RenderAssets::Register(store);
     return true;

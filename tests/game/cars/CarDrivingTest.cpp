@@ -9,6 +9,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/Bounds.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Layers.h"
@@ -32,28 +33,29 @@ class CarDrivingTest : public ::testing::Test {
     ground->AddComponent<BoxCollider>()->SetSize({2000, 1, 2000});
   }
 
-  // The rig the car set-up dresses: a body with its wheel colliders and the model under it.
+  // Dresses the player's car template with a model the way the car set-up does: the model goes
+  // under the first child, each wheel collider moves onto its wheel and wakes, front axle first.
   GameObject* MakeCar(const std::string& model, float mass, float lift) {
-    GameObject* root = GameObject::Create("PlayerCar");
+    GameObject* root = Instantiate("Prefabs/InGame/Player/PlayerCar");
+    if (!root) return nullptr;
     root->transform().SetPosition({0, lift, 0});
-    Rigidbody* rb = root->AddComponent<Rigidbody>();
-    rb->SetMass(mass);
-    rb->SetCenterOfMass({0, -1, 0});
-    controller = root->AddComponent<VehicleController>();
-    GameObject* body = GameObject::Create("Body", &root->transform());
-    GameObject* colliders = GameObject::Create("Wheel Colliders", &body->transform());
-    GameObject* car = Instantiate("Prefabs/InGame/Object/" + model, &body->transform());
-    if (!car) return nullptr;
+    root->GetComponent<Rigidbody>()->SetMass(mass);
+    controller = root->GetComponent<VehicleController>();
+    Transform& body = *root->transform().GetChild(0);
+    GameObject* car = Instantiate("Prefabs/InGame/Object/" + model, &body);
+    if (!car || !controller) return nullptr;
     car->SetLayer(Layers::NameToLayer("Player"));
     for (int i = 0; i < 4; ++i) {
       Transform* visual = car->transform().Find(kWheels[i]);
-      if (!visual) return nullptr;
-      GameObject* w = GameObject::Create(kWheels[i], &colliders->transform());
-      w->transform().SetPosition(visual->position());
-      auto* wheel = w->AddComponent<WheelCollider>();
+      Transform* collider = body.Find(std::string("Wheel Colliders/") + kWheels[i]);
+      if (!visual || !collider) return nullptr;
+      collider->SetPosition(visual->position());
+      collider->gameObject().SetActive(true);
+      auto* wheel = collider->gameObject().GetComponent<WheelCollider>();
       wheel->SetRadius(visual->gameObject().GetComponent<MeshRenderer>()->worldBounds().extents().y);
       controller->SetWheel(i, wheel, visual);
     }
+    controller->SetEnabled(true);
     return root;
   }
 
@@ -71,33 +73,56 @@ class CarDrivingTest : public ::testing::Test {
   VehicleController* controller = nullptr;
 };
 
+// Light and heavy, low and high cars, with the masses of the car table's notes.
+struct DriveCase {
+  const char* model;
+  float mass;
+  float lift;
+};
+constexpr DriveCase kCases[] = {{"Car_Compact1", 1100, 0.05f},
+                                {"Car_Sedan4", 1550, 0.05f},
+                                {"Car_Pickup3", 2100, 0.08f},
+                                {"Car_Van1", 2300, 0.08f}};
+
 TEST_F(CarDrivingTest, SettlesDrivesForwardUnderThrottleAndStopsUnderBrake) {
-  GameObject* car = MakeCar("Car_Compact1", 1100, 0.05f);
-  ASSERT_NE(car, nullptr);
-  Transform& t = car->transform();
+  for (const DriveCase& c : kCases) {
+    SCOPED_TRACE(c.model);
+    GameObject* car = MakeCar(c.model, c.mass, c.lift);
+    ASSERT_NE(car, nullptr);
+    Transform& t = car->transform();
 
-  Steps(2);
-  const float restY = t.position().y;
-  Steps(1);
-  EXPECT_NEAR(t.position().y, restY, 0.01f) << "no bounce or sinking at rest";
-  EXPECT_GT(restY, -0.15f);
-  EXPECT_LT(restY, 0.3f);
-  EXPECT_LT(std::abs(controller->forwardSpeed()), 0.05f);
-  const Vec3 start = t.position();
+    Steps(2);
+    const float restY = t.position().y;
+    Steps(1);
+    EXPECT_NEAR(t.position().y, restY, 0.01f) << "no bounce or sinking at rest";
+    EXPECT_LT(std::abs(controller->forwardSpeed()), 0.05f);
+    // Resting on its wheels: the body clear of the road, the tyres on it.
+    const Bounds body =
+        t.GetChild(0)->GetChild(3)->GetChild(0)->gameObject().GetComponent<MeshRenderer>()->worldBounds();
+    EXPECT_GT(body.min.y, 0.1f);
+    const Bounds tyre = t.GetChild(0)
+                            ->Find(std::string(c.model) + "/Wheel_Rear_L")
+                            ->gameObject()
+                            .GetComponent<MeshRenderer>()
+                            ->worldBounds();
+    EXPECT_NEAR(tyre.min.y, 0, 0.05f);
+    const Vec3 start = t.position();
 
-  Drive(1, 0, 0);
-  Steps(4);
-  EXPECT_GT(controller->forwardSpeed(), 5.f);
-  EXPECT_GT(t.position().z - start.z, 8.f);
-  EXPECT_LT(std::abs(t.position().x - start.x), 0.5f) << "drives straight";
-  EXPECT_LT(std::abs(t.up().y - 1), 0.02f) << "stays upright";
+    Drive(1, 0, 0);
+    Steps(4);
+    EXPECT_GT(controller->forwardSpeed(), 5.f);
+    EXPECT_GT(t.position().z - start.z, 8.f);
+    EXPECT_LT(std::abs(t.position().x - start.x), 0.5f) << "drives straight";
+    EXPECT_LT(std::abs(t.up().y - 1), 0.02f) << "stays upright";
 
-  Drive(0, 1, 1);
-  Steps(4);
-  EXPECT_LT(std::abs(controller->forwardSpeed()), 0.1f);
-  const Vec3 stopped = t.position();
-  Steps(1);
-  EXPECT_LT(glm::length(t.position() - stopped), 0.02f) << "stays where it stopped";
+    Drive(0, 1, 1);
+    Steps(4);
+    EXPECT_LT(std::abs(controller->forwardSpeed()), 0.1f);
+    const Vec3 stopped = t.position();
+    Steps(1);
+    EXPECT_LT(glm::length(t.position() - stopped), 0.02f) << "stays where it stopped";
+    DestroyImmediate(car);
+  }
 }
 
 }  // namespace
