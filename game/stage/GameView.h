@@ -1,16 +1,184 @@
 #pragma once
-// The run controller of a stage: the view the stage loader shows first and hands the built stage to.
+// The run controller of a stage, a challenge or a two-player race, and the view of its HUD: takes
+// over the built stage, starts the run after its start sequence, counts time and crashes, decides
+// when the run ends, computes the result and turns the player's later choice into a scene change.
+#include <array>
+#include <memory>
+#include <string>
+
+#include "engine/core/Math.h"
 #include "engine/core/Options.h"
+#include "engine/routine/Routine.h"
+#include "engine/routine/RoutineHandle.h"
+#include "engine/tween/TweenHandle.h"
+#include "game/data/GameAction.h"
+#include "game/data/GameMode.h"
+#include "game/data/GamePhase.h"
+#include "game/stage/GameViewWidgets.h"
+#include "game/stage/ItemType.h"
+#include "game/stage/RunCamera.h"
+#include "game/stage/RunControl.h"
+#include "game/stage/RunPlayerCar.h"
+#include "game/stage/RunProgress.h"
 #include "game/ui/ViewBase.h"
+#include "game/world/NoticeKind.h"
 
 namespace holm {
 
 class GameView : public ViewBase {
  public:
-  // Takes the run's mode, stage number and the caller's options. The run flow arrives with its own work.
+  static std::string GetViewName() { return "GameView"; }
+
+  // Reads the run's options, sends the entry event and binds the HUD.
   void Initialize(const Options& options) override;
-  // Second set-up, once the stage is built. The run flow arrives with its own work.
+  void SetChild() override;
+  // Takes over the built stage and starts the start sequence.
   virtual void SetChild2();
+  void BackKeyAction() override;
+  // Speed and cockpit needles.
+  void Update() override;
+
+  void RunGameAction(GameAction action, const Options& options = {});
+  void AddCrashCount(const Vec3& crashPoint);
+  void GetItem(ItemType type, int itemIndex);
+
+  void RefreshMission(bool pIsOnParkingArea, bool clearMission);
+  void RefreshGoalMission(float distance, float timeDelay);
+  void RefreshLaneMission(int laneIndex, float laneDistance, float timeDelay, int remainMissionCount,
+                          bool isMissionProgressing, bool isClear);
+  void RefreshNotice(NoticeKind kind, int speedLimit, bool traficLight, bool isEnd);
+  void SetParticleEffectInCar(const std::string& path);
+
+  // Redraws the HUD, works the tutorial and tests the end conditions.
+  void Refresh();
+  void SetPauseObject(bool isPause);
+  void SetShowUi(bool isShow, bool isShowFront_p);
+
+  void OnClickPause();
+  void OnClickItem();
+  void OnClickCamera();
+  void OnClickEngine();
+
+  GamePhase GetGamePhase() const { return _gP; }
+  int GetCrashCount() const { return _crashCount; }
+  bool GetTutorialPause() const { return _isTutorial && _stageNumber == 1; }
+  void SetStage(GameMode gm, int stageNumber) {
+    _gameMode = gm;
+    _stageNumber = stageNumber;
+  }
+
+  GameMode gameMode() const { return _gameMode; }
+  int stageNumber() const { return _stageNumber; }
+  float playTime() const { return _playTime; }
+  float itemTime() const { return _itemTime; }
+  int remainMissionCount() const { return _remainMissionCount; }
+  int remainMissionCountMax() const { return _remainMissionCountMax; }
+  int missionType() const { return _missionType; }
+  int missionClearCount() const { return _missionClearCount; }
+  int continueCount() const { return _continueCount; }
+  int continueAdsCount() const { return _continueAdsCount; }
+  int itemUseCount() const { return _itemUseCount; }
+  bool isTutorial() const { return _isTutorial; }
+  int tutorialStep() const { return _tutorialStep; }
+  // Stars lit at the last redraw (1 to 3).
+  int litStars() const { return _litStars; }
+  const GameViewWidgets& widgets() const { return _widgets; }
+
+ private:
+  void BeginPlay();
+  void HoldForCountdown();
+  void StartClock();
+  Routine TimerUpdate(float timer);
+  Routine DebugTimerUpdate();
+  Routine ItemTimerUpdate(int addTimer);
+  Routine CameraUpdate();
+  bool ClockHeld() const;
+
+  void TestEndConditions();
+  int CrashAllowance() const;
+  int CrashCountMax() const;
+  void ShowResult();
+  void ShowStageResult();
+  void ShowChallengeResult();
+  void ShowMultiResult();
+  void SendEvent(const std::string& name, const std::string& key, const std::string& value);
+
+  void Pause();
+  void UseItem();
+  void GameClear();
+  void Continue(const Options& options);
+  // Asks for a review first when one is due.
+  void ChangeScene(LambdaFunc callback);
+  LambdaFunc GameSceneLoad(int stageNumber) const;
+  LambdaFunc LobbyLoad(int fullAdsKind, Options options) const;
+  // The interstitial kind of this run.
+  int FullAdsKind() const;
+  Options NameOptions() const;
+  void Disconnected(bool isSelf);
+  // Shows a view with its options; a view that cannot be shown has its "exit" run at once so the run
+  // never waits on a screen that is not there.
+  void ShowOrExit(const std::string& viewName, const Options& options);
+
+  void ReleaseControls();
+  RunControl* Control(const std::string& name) const;
+  RunCamera* Camera() const;
+  RunPlayerCar* Player() const;
+
+  void CountMissions(bool setMax);
+  int CountMissionUnits() const;
+  void BindMissionLabels();
+  void ActivateMissionsInOrder();
+  void AddPointMarker(Transform& child);
+
+  void PlaceControls();
+  void RefreshMissionCounter();
+  void RefreshTimer();
+  void RefreshStars();
+  void RefreshLoopSound();
+  void RunTutorial();
+  void TutorialStep0();
+  void TutorialStep1();
+  void ShowTutorialText(int textList);
+  void LayOutTimeGauge();
+  void ReapplyEffectSound();
+
+  GamePhase _gP = GamePhase::GP_INIT;
+  GameMode _gameMode = GameMode::GM_STAGE;
+  int _crashCount = 0;
+  int _remainMissionCount = 0;
+  int _remainMissionCountMax = 0;
+  int _missionType = 0;
+  int _continueCount = 0;
+  int _continueAdsCount = 0;
+  int _itemUseCount = 0;
+  int _stageNumber = 0;
+  float _itemTime = 0;
+  float _playTime = 0;
+  float _maxTime = 0;
+  bool _isOnParkingArea = false;
+  bool _isTutorial = false;
+  int _tutorialStep = 0;
+  bool _isShowFront = true;
+  Handle<RunPlayerCar> _player;
+  Handle<GameObject> _engineAudio;
+  Handle<GameObject> _ghost;
+  int _missionClearCount = 0;
+  float _laneDistance = 0;
+  int _laneIndex = 0;
+  TweenHandle tweener_mission;
+  bool _isRealMulti = false;
+  std::string _name1, _nation1, _name2, _nation2;
+  // Left to the match code: 2 the ghost has cleared, 3 the ghost went out.
+  int _ghostFrame = 0;
+  int _ghostStatus = -1;
+
+  Handle<Transform> _object;
+  Handle<Transform> _missionObject;
+  GameViewWidgets _widgets;
+  std::shared_ptr<RunProgress> _progress = RunProgress::Installed();
+  RoutineHandle _timerRoutine;
+  int _litStars = 1;
+  bool _parkingInfoShown = false;
 };
 
 }  // namespace holm

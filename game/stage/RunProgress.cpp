@@ -1,0 +1,20 @@
+#include "game/stage/RunProgress.h"
+
+namespace holm {
+
+namespace {
+
+std::shared_ptr<RunProgress>& Slot() {
+  static std::shared_ptr<RunProgress> installed = std::make_shared<RunProgress>();
+  return installed;
+}
+
+}  // namespace
+
+void RunProgress::Install(std::shared_ptr<RunProgress> progress) {
+  Slot() = progress ? std::move(progress) : std::make_shared<RunProgress>();
+}
+
+std::shared_ptr<RunProgress> RunProgress::Installed() { return Slot(); }
+
+}  // namespace holm

@@ -1,0 +1,393 @@
+#include <gtest/gtest.h>
+
+#include "RunFlowFixture.h"
+#include "game/shell/MainScene.h"
+
+using namespace holm;
+using namespace holm::runtest;
+
+namespace {
+
+const std::string kGoalStage = Description(24, Missions("GoalMObject", 1));
+
+TEST_F(RunFlowTest, TimeRunsOutAfterNinetySevenStepsAndTheStageIsLost) {
+  GameView& run = Start(GameMode::GM_STAGE, 2, kGoalStage);
+  ASSERT_EQ(run.GetGamePhase(), GamePhase::GP_PLAYING);
+  EXPECT_EQ(run.playTime(), 24.f);
+  RunSeconds(24.1f);  // 96 steps: the clock stands at 0 and still runs
+  EXPECT_EQ(run.playTime(), 0.f);
+  EXPECT_EQ(run.GetGamePhase(), GamePhase::GP_PLAYING);
+  RunSeconds(0.3f);
+  EXPECT_EQ(run.playTime(), -0.25f);
+  EXPECT_EQ(run.GetGamePhase(), GamePhase::GP_GAMEEND);
+
+  const Options result = Result();
+  EXPECT_EQ(Time::timeScale(), 0.f);
+  EXPECT_FALSE(result.Get<bool>("win", true));
+  EXPECT_EQ(result.Get<int>("stageNum"), 2);
+  EXPECT_EQ(result.Get<int>("continue"), 200);
+  EXPECT_TRUE(result.Get<bool>("isAdsRewardContinueOpen"));
+  for (const char* callback : {"retry", "next", "exit", "adsContinue"})
+    EXPECT_TRUE(result.Is<LambdaFunc>(callback)) << callback;
+  EXPECT_TRUE(progress->clears.empty());
+  const std::vector<std::string> events = AnalyticsLines();
+  ASSERT_EQ(events.size(), 2u);
+  EXPECT_EQ(events[0], R"({"event":"StageEnter","parameters":{"StageNo":"2"}})");
+  EXPECT_EQ(events[1], R"({"event":"StageResult","parameters":{"StageNo":"2","Item":"0","Continue":"0"}})");
+}
+
+TEST_F(RunFlowTest, AClearedStageEarnsStarsByTheTimeLeft) {
+  struct Case {
+    float secondsLeft;
+    int best;
+    int stars;
+    int recorded;
+  };
+  const Case cases[] = {{12, 0, 3, 3}, {7, 0, 2, 2}, {7, 3, 2, 3}, {3, 1, 1, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.secondsLeft);
+    SetUp();
+    progress->bestStars = c.best;
+    progress->gold = 100;
+    GameView& run = Start(GameMode::GM_STAGE, 5, Description(20, Missions("GoalMObject", 1)));
+    RunSeconds(20 - c.secondsLeft + 0.1f);
+    ASSERT_EQ(run.playTime(), c.secondsLeft);
+    ClearFirstMission();
+    EXPECT_EQ(run.GetGamePhase(), GamePhase::GP_GAMEEND);
+    const Options result = Result();
+    EXPECT_TRUE(result.Get<bool>("win"));
+    EXPECT_EQ(result.Get<int>("star2"), c.stars);
+    EXPECT_EQ(result.Get<int>("star"), c.best);
+    EXPECT_EQ(result.Get<int>("gold"), 100);
+    EXPECT_EQ(result.Get<int>("gold2"), 150);
+    EXPECT_EQ(result.Get<float>("prevLevel"), 1.25f);
+    EXPECT_EQ(result.Get<int>("time"), static_cast<int>(c.secondsLeft));
+    for (const char* callback : {"retry", "next", "exit"}) EXPECT_TRUE(result.Is<LambdaFunc>(callback)) << callback;
+    EXPECT_FALSE(result.Has("adsContinue"));
+    EXPECT_EQ(progress->clears, (std::vector<std::pair<int, int>>{{5, c.recorded}}));
+    TearDown();
+  }
+}
+
+TEST_F(RunFlowTest, ParkingMissionsCountDownAndAreDoneOneAfterAnother) {
+  GameView& run = Start(GameMode::GM_STAGE, 4, Description(60, Missions("ParkingMObject", 3)));
+  Transform* missions = _world->group("MissionObject");
+  EXPECT_EQ(run.missionType(), 1);
+  EXPECT_EQ(run.remainMissionCount(), 3);
+  EXPECT_EQ(run.remainMissionCountMax(), 3);
+  auto activeMissions = [&] {
+    std::vector<bool> active;
+    for (Transform* child : missions->children()) active.push_back(child->gameObject().activeSelf());
+    return active;
+  };
+  EXPECT_EQ(activeMissions(), (std::vector<bool>{true, false, false}));
+  ClearFirstMission();
+  EXPECT_EQ(run.remainMissionCount(), 2);
+  EXPECT_EQ(activeMissions(), (std::vector<bool>{true, false}));
+  ClearFirstMission();
+  EXPECT_EQ(run.GetGamePhase(), GamePhase::GP_PLAYING);
+  ClearFirstMission();
+  EXPECT_EQ(run.GetGamePhase(), GamePhase::GP_GAMEEND);
+  EXPECT_TRUE(Result().Get<bool>("win"));
+}
+
+TEST_F(RunFlowTest, OneCrashEndsARunInEveryMode) {
+  struct Case {
+    GameMode mode;
+    int stage;
+  };
+  for (const Case& c : {Case{GameMode::GM_STAGE, 3}, Case{GameMode::GM_CHALLENGE, 1}, Case{GameMode::GM_MULTI, 7}}) {
+    SCOPED_TRACE(static_cast<int>(c.mode));
+    SetUp();
+    GameView& run = Start(c.mode, c.stage, kGoalStage, Options().Set("name1", "me").Set("name2", "you"));
+    ASSERT_EQ(run.GetGamePhase(), GamePhase::GP_PLAYING);
+    // A life at no crashes keeps the count at 0, so it cannot buy a second crash.
+    run.GetItem(ItemType::life, 0);
+    run.GetItem(ItemType::coin, 0);
+    run.GetItem(ItemType::coin, 1);
+    run.AddCrashCount(Vec3(0));
+    EXPECT_EQ(run.GetCrashCount(), 1);
+    EXPECT_EQ(run.GetGamePhase(), GamePhase::GP_GAMEEND);
+    run.AddCrashCount(Vec3(0));
+    EXPECT_EQ(run.GetCrashCount(), 1) << "crashes after the end are not counted";
+    const Options result = Result();
+    EXPECT_FALSE(result.Get<bool>("win", true));
+    EXPECT_EQ(result.Get<GameMode>("mode"), c.mode);
+    EXPECT_EQ(Time::timeScale(), 0.f);
+    switch (c.mode) {
+      case GameMode::GM_STAGE:
+        EXPECT_EQ(result.Get<int>("continue"), 200);
+        break;
+      case GameMode::GM_CHALLENGE:
+        // The coins of a run that ended by a crash count as none.
+        EXPECT_EQ(progress->challengeClears, std::vector<int>{0});
+        EXPECT_EQ(progress->scores, (std::vector<std::pair<int, int>>{{1, 0}}));
+        EXPECT_FALSE(result.Has("next"));
+        break;
+      case GameMode::GM_MULTI:
+        EXPECT_EQ(progress->multiClears, std::vector<bool>{false});
+        EXPECT_EQ(result.Get<std::string>("name1"), "me");
+        EXPECT_EQ(result.Get<std::string>("name2"), "you");
+        EXPECT_TRUE(progress->scores.empty());
+        break;
+    }
+    TearDown();
+  }
+}
+
+TEST_F(RunFlowTest, ChallengeCoinsArePaidWhenTheTimeRunsOut) {
+  GameView& run = Start(GameMode::GM_CHALLENGE, 1, kGoalStage);
+  EXPECT_EQ(run.playTime(), MetaInfo::challengeTime);
+  for (int coin = 0; coin < 3; ++coin) run.GetItem(ItemType::coin, coin);
+  RunSeconds(61.3f);
+  ASSERT_EQ(run.GetGamePhase(), GamePhase::GP_GAMEEND);
+  const Options result = Result();
+  EXPECT_EQ(progress->challengeClears, std::vector<int>{3});
+  EXPECT_EQ(result.Get<int>("gold"), 0);
+  EXPECT_EQ(result.Get<int>("gold2"), 3);
+  EXPECT_FALSE(result.Get<bool>("win", true));
+}
+
+TEST_F(RunFlowTest, AGoldContinueAfterACrashAddsTenSecondsToTheRunningClock) {
+  progress->gold = 250;
+  GameView& run = Start(GameMode::GM_STAGE, 2, Description(40, Missions("GoalMObject", 1)));
+  RunSeconds(10.1f);
+  ASSERT_EQ(run.playTime(), 30.f);
+  run.AddCrashCount(Vec3(0));
+  Result();
+  Choose<GameResultPopup>("next");
+  EXPECT_EQ(run.GetGamePhase(), GamePhase::GP_PLAYING);
+  EXPECT_EQ(run.GetCrashCount(), 0);
+  EXPECT_EQ(run.playTime(), 40.f);
+  EXPECT_EQ(run.continueCount(), 1);
+  EXPECT_EQ(progress->gold, 50);
+  EXPECT_EQ(Time::timeScale(), 1.f);
+  RunSeconds(1.f);
+  EXPECT_EQ(run.playTime(), 39.f) << "one clock runs, not two";
+
+  // The second continue costs more than is left: the gold shop, then the result again.
+  run.AddCrashCount(Vec3(0));
+  Result();
+  Choose<GameResultPopup>("next");
+  auto* shop = Popup<ShopPopup>();
+  ASSERT_NE(shop, nullptr);
+  EXPECT_TRUE(shop->received.Get<bool>("isGold"));
+  EXPECT_EQ(run.continueCount(), 1);
+  Choose<ShopPopup>("exit");
+  EXPECT_EQ(run.GetGamePhase(), GamePhase::GP_GAMEEND);
+  const Options again = Result();
+  EXPECT_EQ(again.Get<int>("continue"), 300);
+  EXPECT_FALSE(again.Get<bool>("isAdsRewardContinueOpen", true));
+  EXPECT_EQ(Popup<GameResultPopup>()->shownCount, 3);
+}
+
+TEST_F(RunFlowTest, AContinueAfterTheTimeRanOutStartsFromTheNegativeTimePlusTen) {
+  GameView& run = Start(GameMode::GM_STAGE, 2, Description(2, Missions("GoalMObject", 1)));
+  RunSeconds(2.4f);
+  ASSERT_EQ(run.playTime(), -0.25f);
+  Result();
+  Choose<GameResultPopup>("adsContinue");
+  EXPECT_EQ(run.continueAdsCount(), 1);
+  EXPECT_EQ(run.playTime(), 9.75f);
+  RunSeconds(1.f);
+  EXPECT_EQ(run.playTime(), 8.75f);
+  RunSeconds(9.f);
+  EXPECT_EQ(run.GetGamePhase(), GamePhase::GP_GAMEEND);
+}
+
+TEST_F(RunFlowTest, TheClockStandsWhileTheCarIsHeld) {
+  GameView& run = Start(GameMode::GM_STAGE, 2, kGoalStage);
+  auto* car = _world->group("Player")->GetChild(0)->gameObject().GetComponent<TestCar>();
+  ASSERT_NE(car, nullptr);
+  RunSeconds(1.1f);
+  EXPECT_EQ(run.playTime(), 23.f);
+  car->paused = true;
+  RunSeconds(2.f);
+  EXPECT_EQ(run.playTime(), 23.f);
+}
+
+TEST_F(RunFlowTest, PauseStopsTimeExceptInATwoPlayerRun) {
+  struct Case {
+    GameMode mode;
+    float pausedScale;
+  };
+  for (const Case& c : {Case{GameMode::GM_STAGE, 0.f}, Case{GameMode::GM_MULTI, 1.f}}) {
+    SCOPED_TRACE(static_cast<int>(c.mode));
+    SetUp();
+    GameView& run = Start(c.mode, 2, kGoalStage);
+    run.RunGameAction(GameAction::GA_PAUSE);
+    auto* pause = Popup<GamePausePopup>();
+    ASSERT_NE(pause, nullptr);
+    EXPECT_EQ(Time::timeScale(), c.pausedScale);
+    EXPECT_EQ(pause->received.Get<bool>("multi"), c.mode == GameMode::GM_MULTI);
+    Choose<GamePausePopup>("continue");
+    EXPECT_EQ(Time::timeScale(), 1.f);
+    TearDown();
+  }
+}
+
+TEST_F(RunFlowTest, TheBackKeyPausesOnlyOutsideTwoPlayerRuns) {
+  for (GameMode mode : {GameMode::GM_STAGE, GameMode::GM_CHALLENGE, GameMode::GM_MULTI}) {
+    SCOPED_TRACE(static_cast<int>(mode));
+    SetUp();
+    Start(mode, 2, kGoalStage).BackKeyAction();
+    EXPECT_EQ(Popup<GamePausePopup>() != nullptr, mode != GameMode::GM_MULTI);
+    TearDown();
+  }
+}
+
+TEST_F(RunFlowTest, DisconnectsDecideATwoPlayerRunAndPauseOthers) {
+  struct Case {
+    GameMode mode;
+    GameAction action;
+    bool ends;
+    bool won;
+  };
+  const Case cases[] = {
+      {GameMode::GM_MULTI, GameAction::GA_ENEMYDISCONNECT, true, true},
+      {GameMode::GM_MULTI, GameAction::GA_SELFDISCONNECT, true, false},
+      {GameMode::GM_STAGE, GameAction::GA_ENEMYDISCONNECT, false, false},
+      {GameMode::GM_CHALLENGE, GameAction::GA_SELFDISCONNECT, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.action) * 10 + static_cast<int>(c.mode));
+    SetUp();
+    GameView& run = Start(c.mode, 2, kGoalStage);
+    run.RunGameAction(c.action);
+    EXPECT_EQ(run.GetGamePhase(), c.ends ? GamePhase::GP_GAMEEND : GamePhase::GP_PLAYING);
+    if (c.ends) {
+      EXPECT_EQ(Result().Get<bool>("win", !c.won), c.won);
+      EXPECT_EQ(progress->multiClears, std::vector<bool>{c.won});
+      EXPECT_EQ(progress->scores.size(), c.won ? 1u : 0u);
+    } else {
+      EXPECT_NE(Popup<GamePausePopup>(), nullptr);
+    }
+    TearDown();
+  }
+}
+
+TEST_F(RunFlowTest, ResultChoicesBecomeSceneLoads) {
+  struct Case {
+    const char* name;
+    GameMode mode;
+    int stage;
+    GameAction action;
+    const char* scene;
+    int loadedStage;  // of the new run controller; 0: the lobby
+    int adKind;
+  };
+  const Case cases[] = {
+      {"retry 20", GameMode::GM_STAGE, 20, GameAction::GA_RETRY, "Scene/Game", 20, 0},
+      {"next 20", GameMode::GM_STAGE, 20, GameAction::GA_NEXT, "Scene/Game", 21, 0},
+      {"retry 21", GameMode::GM_STAGE, 21, GameAction::GA_RETRY, "Scene/Game", 21, 1},
+      {"next 21", GameMode::GM_STAGE, 21, GameAction::GA_NEXT, "Scene/Game", 22, 1},
+      {"exit 21", GameMode::GM_STAGE, 21, GameAction::GA_EXIT, "Scene/Main", 0, 1},
+      {"challenge retry", GameMode::GM_CHALLENGE, 1, GameAction::GA_RETRY, "Scene/Game", 1, 2},
+      {"multi retry", GameMode::GM_MULTI, 3, GameAction::GA_RETRY, "Scene/Main", 0, -1},
+      {"multi exit", GameMode::GM_MULTI, 3, GameAction::GA_EXIT, "Scene/Main", 0, -1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    GameView& run = Start(c.mode, c.stage, kGoalStage, Options().Set("name1", "me").Set("nation1", "kr"));
+    loadedScenes.clear();
+    run.RunGameAction(c.action);
+    engine().RunFrames(4);
+    EXPECT_EQ(loadedScenes, std::vector<std::string>{c.scene});
+    EXPECT_EQ(progress->fullAdsKinds, std::vector<int>{c.adKind});
+    const bool multi = c.mode == GameMode::GM_MULTI;
+    // Leaving a two-player run tells the other side; its retry asks the lobby for a new match.
+    std::vector<SENDTYPE> expected;
+    if (multi) expected.push_back(SENDTYPE::GAME_EXIT);
+    if (multi && c.action == GameAction::GA_RETRY) expected.push_back(SENDTYPE::GAME_MULTIGAME);
+    EXPECT_EQ(matchRequests, expected);
+    if (c.loadedStage != 0) {
+      GameView& next = view();
+      EXPECT_EQ(next.stageNumber(), c.loadedStage);
+      EXPECT_EQ(next.gameMode(), c.mode);
+      EXPECT_EQ(next.GetGamePhase(), GamePhase::GP_START);
+    }
+    TearDown();
+  }
+}
+
+TEST_F(RunFlowTest, ADueReviewIsAskedBeforeTheSceneChanges) {
+  for (bool accept : {true, false}) {
+    SCOPED_TRACE(accept);
+    SetUp();
+    progress->reviewDue = true;
+    GameView& run = Start(GameMode::GM_STAGE, 2, kGoalStage);
+    loadedScenes.clear();
+    run.RunGameAction(GameAction::GA_EXIT);
+    auto* message = Popup<MessagePopup>();
+    ASSERT_NE(message, nullptr);
+    EXPECT_EQ(message->received.Get<MessagePopupType>("type"), MessagePopupType::MP_TYPE_YESNO);
+    EXPECT_FALSE(message->received.Get<bool>("ads", true));
+    engine().RunFrames(4);
+    EXPECT_TRUE(loadedScenes.empty()) << "nothing loads before the answer";
+    Choose<MessagePopup>(accept ? "yes" : "no");
+    engine().RunFrames(4);
+    EXPECT_EQ(progress->reviewAnswers, std::vector<bool>{accept});
+    EXPECT_EQ(loadedScenes, std::vector<std::string>{MainScene::GetScenePath()});
+    const bool reviewSent = std::any_of(bridgeLog->begin(), bridgeLog->end(), [](const shelltest::BridgeCall& call) {
+      return call.type == static_cast<int>(SENDTYPE::REVIEW);
+    });
+    EXPECT_EQ(reviewSent, accept);
+    TearDown();
+  }
+}
+
+TEST_F(RunFlowTest, UsingTheItemNeedsAnItemElseTheItemShopPauses) {
+  GameView& run = Start(GameMode::GM_STAGE, 2, kGoalStage);
+  run.RunGameAction(GameAction::GA_ITEMUSE);
+  auto* shop = Popup<ShopPopup>();
+  ASSERT_NE(shop, nullptr);
+  EXPECT_TRUE(shop->received.Get<bool>("isItem"));
+  EXPECT_EQ(Time::timeScale(), 0.f);
+  Choose<ShopPopup>("exit");
+  EXPECT_EQ(Time::timeScale(), 1.f);
+  EXPECT_EQ(run.itemUseCount(), 0);
+
+  progress->items = 1;
+  run.RunGameAction(GameAction::GA_ITEMUSE);
+  EXPECT_EQ(run.itemUseCount(), 1);
+  EXPECT_EQ(progress->items, 0);
+  EXPECT_EQ(run.itemTime(), 15.f);
+  RunSeconds(15.2f);
+  EXPECT_EQ(run.itemTime(), 0.f);
+}
+
+TEST_F(RunFlowTest, EntryEventsByMode) {
+  struct Case {
+    GameMode mode;
+    const char* line;
+  };
+  const Case cases[] = {
+      {GameMode::GM_STAGE, R"({"event":"StageEnter","parameters":{"StageNo":"9"}})"},
+      {GameMode::GM_CHALLENGE, R"({"event":"ChallengeEnter","parameters":{"Classic":"1"}})"},
+      {GameMode::GM_MULTI, R"({"event":"MultiplayEnter","parameters":{"Multiplay":"1"}})"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    SetUp();
+    Start(c.mode, 9, kGoalStage);
+    EXPECT_EQ(AnalyticsLines(), std::vector<std::string>{c.line});
+    TearDown();
+  }
+}
+
+TEST_F(RunFlowTest, TheFirstStageStartsAtOnceWithTheTutorialHoldingTheWorld) {
+  GameView& run = Start(GameMode::GM_STAGE, 1, kGoalStage);
+  EXPECT_EQ(Popup<MultiStartPopup>(), nullptr);
+  EXPECT_EQ(run.GetGamePhase(), GamePhase::GP_PLAYING);
+  EXPECT_TRUE(run.isTutorial());
+  EXPECT_TRUE(run.GetTutorialPause());
+  RunSeconds(0.3f);  // the loader's own time scale of 1 lasts until the clock's next redraw
+  EXPECT_EQ(Time::timeScale(), 0.1f);
+  auto* car = _world->group("Player")->GetChild(0)->gameObject().GetComponent<TestCar>();
+  EXPECT_TRUE(car->paused);
+  RunSeconds(3.f);
+  EXPECT_EQ(run.playTime(), 24.f) << "the held car stops the clock";
+}
+
+}  // namespace
