@@ -11,6 +11,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderAssets.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/scene/Layers.h"
 #include "engine/template/TemplateInstantiator.h"
 
 namespace holm {
@@ -40,14 +41,14 @@ void CarGallery::Clear() {
   _cars = GameObject::Create("Cars");
 }
 
-bool CarGallery::Place(const std::string& name, const Vec3& position) {
+GameObject* CarGallery::Place(const std::string& name, const Vec3& position) {
   GameObject* car = Instantiate("Prefabs/InGame/Object/" + name, &_cars.Get()->transform());
   if (!car) {
     Log::Error("holm_cargallery: no car template {}", name);
-    return false;
+    return nullptr;
   }
   car->transform().SetLocalPosition(position);
-  return true;
+  return car;
 }
 
 bool CarGallery::Shoot(const Vec3& eye, const Vec3& target, const std::string& png) {
@@ -66,6 +67,22 @@ bool CarGallery::ShootOne(const std::string& name, const std::string& png) {
   return Shoot(Vec3(-0.55f, 0.32f, 0.75f) * reach, Vec3(0, 0.8f, 0), png);
 }
 
+bool CarGallery::ShootGhost(const std::string& name, const std::string& png) {
+  Clear();
+  GameObject* ghost = Place(name, Vec3(-1.4f, 0, 0));
+  if (!ghost || !Place(name, Vec3(1.4f, 0, 0))) return false;
+  // As the ghost set-up dresses it: the model and its direct children, all but the shadow.
+  const auto seeThrough = RenderAssets::LoadMaterial("Materials/Bus_Ghost");
+  std::vector<GameObject*> parts{ghost};
+  for (Transform* child : ghost->transform().children())
+    if (child->gameObject().name != "Shadow") parts.push_back(&child->gameObject());
+  for (GameObject* part : parts) {
+    part->SetLayer(Layers::NameToLayer("Ghost"));
+    if (auto* look = part->GetComponent<MeshRenderer>()) look->materials = {seeThrough};
+  }
+  return Shoot(Vec3(-6, 4.5f, 9), Vec3(0, 0.7f, 0), png);
+}
+
 bool CarGallery::ShootGrid(const std::vector<std::string>& names, int perRow, float spacingX, float spacingZ,
                            const std::string& png) {
   Clear();
@@ -74,7 +91,7 @@ bool CarGallery::ShootGrid(const std::vector<std::string>& names, int perRow, fl
   for (size_t i = 0; i < names.size(); ++i) {
     const int column = static_cast<int>(i) % perRow, row = static_cast<int>(i) / perRow;
     const Vec3 spot((column - (perRow - 1) * 0.5f) * spacingX, 0, ((rows - 1) * 0.5f - row) * spacingZ);
-    all &= Place(names[i], spot);
+    all &= Place(names[i], spot) != nullptr;
   }
   const float width = std::max(perRow * spacingX, rows * spacingZ * 0.55f);
   return Shoot(Vec3(-0.1f * width, 0.95f * width, 1.1f * width), Vec3(0, 0, 0.04f * width), png) && all;

@@ -16,13 +16,15 @@ class CarGallery {
 
   // One car, three-quarter view from the front left.
   bool ShootOne(const std::string& name, const std::string& png);
+  // One car dressed as the opponent's ghost, beside a solid copy of it.
+  bool ShootGhost(const std::string& name, const std::string& png);
   // All `names` in rows of `perRow`, seen from above the front.
   bool ShootGrid(const std::vector<std::string>& names, int perRow, float spacingX, float spacingZ,
                  const std::string& png);
 
  private:
   void Clear();
-  bool Place(const std::string& name, const Vec3& position);
+  GameObject* Place(const std::string& name, const Vec3& position);
   bool Shoot(const Vec3& eye, const Vec3& target, const std::string& png);
 
   Engine& _engine;
