@@ -2,10 +2,17 @@
 // The progress singleton: owns the player record and the settings record in memory, decides when
 // they are written, and runs the app's start-up sequence on first use.
 #include <array>
+#include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
+#include <string_view>
 
+#include "game/data/ADREWARDTYPE.h"
 #include "game/data/LANGUAGE.h"
 #include "game/data/MetaInfo.h"
+#include "game/data/Parser.h"
+#include "game/progress/CarStatus.h"
 #include "game/progress/FileManager.h"
 #include "game/progress/HardWareInfo.h"
 #include "game/progress/UserInfo.h"
@@ -30,6 +37,128 @@ class MainManager : public MonoSingleton<MainManager> {
   bool WriteHardInfo();
 
   FileManager& fileManager() { return _fileManager; }
+  Parser& parser() { return _parser; }
+  // Local time in the record's ticks; replaced by tests.
+  void SetTickClock(std::function<int64_t()> clock) { _tickClock = std::move(clock); }
+
+  // Every operation below that changes the player record writes it whole before it answers; a
+  // refused operation, or one whose write failed, leaves the record in memory and on disk as it was.
+
+  // Stages and stars (stage numbers are 1-based).
+  int GetStageCount() const { return MetaInfo::stageCount; }
+  int GetStageStar(int stageNumber) const;
+  int GetTotalStar() const;
+  // The stage table's StageType or Gold entry at the 0-based `stageIndex`; -1 when none is asked or it is missing.
+  int GetStageStatus(int stageIndex, bool isStageType, bool isGold) const;
+  // Stars, cars unlocked by progress, experience for the selected car and the stage's gold; backed up.
+  bool ClearStage(int stageNumber, int starCount);
+
+  // Coin pickups of a stage, one bit each.
+  bool GetStageCoinIsRemain(int stageNum, int itemIndex);
+  bool GetStageCoinItem(int stageNum, int itemIndex);
+
+  int GetUserGold() const { return _userInfo.gold; }
+  // In memory only: the caller's next write keeps it.
+  void AddGold(int gold);
+  // A completed store purchase of product `index`.
+  bool BuyInapp(int index);
+
+  int GetItem(int index) const;
+  // In memory only, like AddGold.
+  void AddItem(int index, int value);
+  bool UseItem(int index);
+  bool BuyItem(int index);
+
+  int ContinueGold(int continueCount) const;
+  bool ContinueGame(int continueCount);
+
+  bool GetCanGetTimeReward() const;
+  bool GetTimeReward();
+
+  bool GetCanReviewPopup() const;
+  // Accepting skips the following prompt as well.
+  bool SetReview(bool isOk);
+
+  bool ClearChallenge(int missionCount);
+  bool ClearMulti(bool isWin);
+  // Slot 0 two-player wins, slot 1 challenge missions.
+  bool SetAddScore(int index, int count);
+  int GetMultiStage() const;
+  std::string GetMultiFakeName() const;
+  std::string GetMultiFakeNation() const;
+
+  // The argument is not used: everything reached is reported on every call.
+  void CheckAchievement(int type);
+  void CheckLeaderboard(int type);
+
+  // Rewarded videos and interstitials.
+  void SetVideoAds(bool isReady, int index);
+  bool GetReadyVideoAds() const { return adsVideoReady1 && adsVideoReady2; }
+  // The reward is stored as pending even when no video is ready.
+  bool ShowVideoAds(ADREWARDTYPE type, int value1, int value2);
+  // Pays the pending reward once the video was watched; backed up.
+  bool GetVideoAdsReward();
+  int GetAdRewardValue(int index) const;
+  // True when an interstitial was requested: the caller delays its scene change by it.
+  bool SetFullAds(int pointType);
+
+  // Settings.
+  bool GetAudioBgm() const { return _hardInfo.sound_bgm; }
+  void SetAudioBgm(bool isOn);
+  bool GetAudioEff() const { return _hardInfo.sound_eff; }
+  // Also switches the running car's engine sounds.
+  void SetAudioEff(bool isOn);
+  int GetControlType() const { return _hardInfo.controlType; }
+  void SetControlType(int type);
+  int GetCameraType() const { return _hardInfo.cameraType; }
+  // The camera kind and its orbit angles (radians), as the game scene leaves them.
+  void SetCameraType(int type, float yRot, float xRot);
+  bool GetAgreeKr() const { return _hardInfo.isAgreeKr; }
+  void SetAgreeKr(bool isAgree);
+  bool GetFirebaseRead() const { return _hardInfo.isFirebaseStorageRead; }
+  void SetFirebaseRead(bool isRead);
+  void ChangeSocialMedia() { socialMedia = 1 - socialMedia; }
+  int GetSocialMedia() const { return socialMedia; }
+
+  // Cars, by their index in MetaInfo::playerCarList.
+  bool GetHaveACar(int carIndex) const;
+  int GetCarOpenType(int carIndex) const;
+  int GetCarOpenValue(int carIndex) const;
+  // Does not select the car.
+  bool BuyCar(int carIndex, bool isAdsBuy);
+  int GetCarIndex() const { return _userInfo.carIndex; }
+  bool SetCarIndex(int carIndex);
+  std::optional<Vec3> GetCarParkingArea(int carIndex, int parkingAreaIndex) const;
+  std::optional<Vec3> GetCarCamera(int carIndex, int CameraIndex) const;
+  std::optional<float> GetCarHeight(int carIndex) const;
+
+  // Upgrade list values; -1 when the value does not exist. A level of -1 is the stat's saved level.
+  float GetCarStatus(int carIndex, int statusType, bool isStatus, bool isPrice, int paramLevel) const;
+  float GetCarStatus(int carIndex, std::string_view paramName, int paramLevel) const;
+  bool SetUpgrade(int carIndex, int statusType, bool isAdsUpgrade);
+
+  // Car-level list values; a level of -1 is the car's whole level.
+  float GetCarStatus2(int carIndex, std::string_view paramName, int paramLevel) const;
+  float GetCarStatus2(int carIndex, int statusType, int paramLevel) const;
+  // 0 to 3 with the progress through the current step; -1 for a car that does not exist.
+  float GetLevel(int carIndex) const;
+  bool SetExp(int carIndex, int addExp);
+  // What the car is built with for driving, from its upgrades and level.
+  std::optional<CarPhysics> GetCarPhysics(int carIndex) const;
+
+  // Run-time state, not saved.
+  int adsFullPoint = 0;
+  bool adsVideoReady1 = true;
+  bool adsVideoReady2 = false;
+  ADREWARDTYPE adRewardType = ADREWARDTYPE::GOLD;
+  int adRewardValue1 = 0;
+  int adRewardValue2 = 0;
+  int socialMedia = 0;
+  bool signIn = false;
+  bool multiPlaying = false;
+  bool multiEnemyDisconnect = false;
+  bool multiMyRematch = false;
+  bool multiEnemyRematch = false;
 
   // Replaced when the native side reports them.
   std::string appName;
@@ -51,7 +180,20 @@ class MainManager : public MonoSingleton<MainManager> {
   void ScreenInit();
   void StartServices();
 
+  // Writes `changed`; only a record that reached the file replaces the one in memory.
+  bool CommitUserInfo(UserInfo changed, bool isGooSave);
+  const Car_Table* CarRow(int carIndex) const;
+  bool IsCarIndex(int carIndex) const;
+  // The car rules on a copy of the record; false when refused.
+  bool GrantCar(UserInfo& user, int carIndex, bool isAdsBuy) const;
+  bool AddExp(UserInfo& user, int carIndex, int addExp) const;
+  bool RaiseUpgrade(UserInfo& user, int carIndex, int statusType, bool isAdsUpgrade) const;
+  static void AddItemTo(UserInfo& user, int index, int value);
+  void PlaySFX(const char* clipPath);
+
   FileManager _fileManager;
+  Parser _parser;
+  std::function<int64_t()> _tickClock;
   UserInfo _userInfo;
   HardWareInfo _hardInfo;
 };
