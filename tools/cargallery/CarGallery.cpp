@@ -67,6 +67,15 @@ bool CarGallery::ShootOne(const std::string& name, const std::string& png) {
   return Shoot(Vec3(-0.55f, 0.32f, 0.75f) * reach, Vec3(0, 0.8f, 0), png);
 }
 
+bool CarGallery::ShootLamps(const std::string& name, const std::string& png) {
+  Clear();
+  GameObject* car = Place(name, Vec3(0));
+  if (!car) return false;
+  for (const char* group : {"break", "left"})
+    if (Transform* lamps = car->transform().GetChild(0)->Find(group)) lamps->gameObject().SetActive(true);
+  return Shoot(Vec3(-4, 3, -7), Vec3(0, 0.7f, 0), png);
+}
+
 bool CarGallery::ShootGhost(const std::string& name, const std::string& png) {
   Clear();
   GameObject* ghost = Place(name, Vec3(-1.4f, 0, 0));

@@ -16,6 +16,8 @@ class CarGallery {
 
   // One car, three-quarter view from the front left.
   bool ShootOne(const std::string& name, const std::string& png);
+  // One car from behind with its brake lamps and left indicators switched on.
+  bool ShootLamps(const std::string& name, const std::string& png);
   // One car dressed as the opponent's ghost, beside a solid copy of it.
   bool ShootGhost(const std::string& name, const std::string& png);
   // All `names` in rows of `perRow`, seen from above the front.

@@ -1,7 +1,8 @@
 // holm_cargallery: photographs the car and bus templates, to check how they look.
 //   SDL_VIDEODRIVER=offscreen holm_cargallery OUTDIR
 // Writes OUTDIR/<template>.png for every car and bus, OUTDIR/cars.png (the eighteen player cars)
-// OUTDIR/buses.png and OUTDIR/ghost.png (a ghost car beside a solid one).
+// OUTDIR/buses.png and OUTDIR/ghost.png (a ghost car beside a solid one)
+// and OUTDIR/lamps.png (brake lamps and an indicator lit).
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -56,6 +57,7 @@ int main(int argc, char** argv) {
   for (const auto* list : {&kPlayerCars, &buses})
     for (const std::string& name : *list)
       if (!gallery.ShootOne(name, (out / (name + ".png")).string())) ++failures;
+  if (!gallery.ShootLamps("Car_Hybrid2", (out / "lamps.png").string())) ++failures;
   if (!gallery.ShootGhost("Car_Sedan1", (out / "ghost.png").string())) ++failures;
   if (!gallery.ShootGrid(kPlayerCars, 6, 3.4f, 7.f, (out / "cars.png").string())) ++failures;
   if (!gallery.ShootGrid(buses, 4, 4.5f, 14.f, (out / "buses.png").string())) ++failures;

@@ -96,9 +96,9 @@ def lamps_in_body(w, length, top):
     y = top - 0.16
     parts = []
     for s in (-1, 1):
-        x = s * (w / 2 - 0.22)
-        parts.append(box([0.34, 0.12, 0.04], [x, y, hl - 0.012], HEAD))
-        parts.append(box([0.32, 0.12, 0.04], [x, y, -hl + 0.012], TAIL_OFF))
+        x = s * (w / 2 - 0.27)
+        parts.append(box([0.3, 0.12, 0.04], [x, y, hl - 0.012], HEAD))
+        parts.append(box([0.3, 0.12, 0.04], [x, y, -hl + 0.012], TAIL_OFF))
     return parts
 
 
@@ -156,10 +156,10 @@ def lamp_groups(w, length, top, front_lamps=True):
     hl = length / 2
     y = top - 0.16
     brake = [lamp("lamp_" + side, "Meshes/Car/Lamp_Brake", "Materials/Car_Lamp_Brake",
-                  [s * (w / 2 - 0.22), y, -hl + 0.008]) for side, s in (("L", -1), ("R", 1))]
+                  [s * (w / 2 - 0.27), y, -hl + 0.008]) for side, s in (("L", -1), ("R", 1))]
     groups = [{"name": "break", "active": False, "children": brake}]
     for name, s in (("left", -1), ("right", 1)):
-        x = s * (w / 2 - 0.05)
+        x = s * (w / 2 - 0.065)
         kids = [lamp("rear", "Meshes/Car/Lamp_Indicator", "Materials/Car_Lamp_Indicator", [x, y, -hl + 0.008])]
         if front_lamps:
             kids.insert(0, lamp("front", "Meshes/Car/Lamp_Indicator", "Materials/Car_Lamp_Indicator",
@@ -279,8 +279,8 @@ def buses():
 def shared(radii):
     for r in radii:
         write("Meshes/Car/Wheel_%d" % round(r * 100), wheel_mesh(r))
-    write("Meshes/Car/Lamp_Brake", {"primitive": "box", "size": [0.34, 0.14, 0.04], "color": "#ffffff"})
-    write("Meshes/Car/Lamp_Indicator", {"primitive": "box", "size": [0.12, 0.1, 0.04], "color": "#ffffff"})
+    write("Meshes/Car/Lamp_Brake", {"primitive": "box", "size": [0.3, 0.14, 0.04], "color": "#ffffff"})
+    write("Meshes/Car/Lamp_Indicator", {"primitive": "box", "size": [0.1, 0.1, 0.04], "color": "#ffffff"})
     write("Materials/Car_Paint", {"shader": "Lit", "color": "#ffffff", "vertexColors": True})
     write("Materials/Car_Lamp_Brake", {"shader": "Unlit", "color": "#ff2a2a", "vertexColors": False})
     write("Materials/Car_Lamp_Indicator", {"shader": "Unlit", "color": "#ffb020", "vertexColors": False})
