@@ -133,9 +133,11 @@ void GameView::SetChild2() {
     Transform* car = playerGroup->GetChild(0);
     _player = car->gameObject().GetComponent<RunPlayerCar>();
     if (RunPlayerCar* player = Player()) player->SetButton();
-    Vec3 local = car->localPosition();
-    local.y = _progress->GetCarHeight(_progress->GetCarIndex());
-    car->SetLocalPosition(local);
+    if (std::optional<float> height = _progress->GetCarHeight(_progress->GetCarIndex())) {
+      Vec3 local = car->localPosition();
+      local.y = *height;
+      car->SetLocalPosition(local);
+    }
   }
   _engineAudio = GameObject::Find("EngineAudio");
 

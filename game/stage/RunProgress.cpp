@@ -1,18 +1,20 @@
 #include "game/stage/RunProgress.h"
 
+#include "game/stage/MainManagerRunProgress.h"
+
 namespace holm {
 
 namespace {
 
 std::shared_ptr<RunProgress>& Slot() {
-  static std::shared_ptr<RunProgress> installed = std::make_shared<RunProgress>();
+  static std::shared_ptr<RunProgress> installed = std::make_shared<MainManagerRunProgress>();
   return installed;
 }
 
 }  // namespace
 
 void RunProgress::Install(std::shared_ptr<RunProgress> progress) {
-  Slot() = progress ? std::move(progress) : std::make_shared<RunProgress>();
+  Slot() = progress ? std::move(progress) : std::make_shared<MainManagerRunProgress>();
 }
 
 std::shared_ptr<RunProgress> RunProgress::Installed() { return Slot(); }

@@ -1,7 +1,7 @@
 #pragma once
-// The player-record operations a run uses. The app installs the one backed by the player record;
-// the base itself is a run without a record: no gold, no items, nothing kept, no prompts, no ads.
+// The player-record operations a run uses, so that a run can be played against a record of its own.
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace holm {
@@ -10,35 +10,36 @@ class RunProgress {
  public:
   virtual ~RunProgress() = default;
 
-  // The operations the next run controllers use; null puts the record-less base back.
+  // The operations the next run controllers use; null puts back the one on MainManager's record.
   static void Install(std::shared_ptr<RunProgress> progress);
   static std::shared_ptr<RunProgress> Installed();
 
-  virtual int GetCarIndex() { return 0; }
-  virtual float GetCarHeight(int carIndex) { return 0; }
-  virtual int GetItem(int index) { return 0; }
-  virtual bool UseItem(int index) { return false; }
+  virtual int GetCarIndex() = 0;
+  // Empty for a car the table does not know.
+  virtual std::optional<float> GetCarHeight(int carIndex) = 0;
+  virtual int GetItem(int index) = 0;
+  virtual bool UseItem(int index) = 0;
   // False when the gold does not pay the continue; else pays it.
-  virtual bool ContinueGame(int continueCount) { return false; }
-  virtual int ContinueGold(int continueCount) { return 0; }
-  virtual int GetUserGold() { return 0; }
-  virtual int GetStageStar(int stageNumber) { return 0; }
-  virtual float GetLevel(int carIndex) { return 0; }
-  virtual void ClearStage(int stageNumber, int starCount) {}
-  virtual void ClearChallenge(int missionCount) {}
-  virtual void ClearMulti(bool isWin) {}
-  virtual void SetAddScore(int index, int count) {}
-  virtual void GetStageCoinItem(int stageNumber, int itemIndex) {}
-  virtual void CheckAchievement(int type) {}
-  virtual void CheckLeaderboard(int type) {}
-  virtual bool GetCanReviewPopup() { return false; }
-  virtual void SetReview(bool isOk) {}
+  virtual bool ContinueGame(int continueCount) = 0;
+  virtual int ContinueGold(int continueCount) = 0;
+  virtual int GetUserGold() = 0;
+  virtual int GetStageStar(int stageNumber) = 0;
+  virtual float GetLevel(int carIndex) = 0;
+  virtual void ClearStage(int stageNumber, int starCount) = 0;
+  virtual void ClearChallenge(int missionCount) = 0;
+  virtual void ClearMulti(bool isWin) = 0;
+  virtual void SetAddScore(int index, int count) = 0;
+  virtual void GetStageCoinItem(int stageNumber, int itemIndex) = 0;
+  virtual void CheckAchievement(int type) = 0;
+  virtual void CheckLeaderboard(int type) = 0;
+  virtual bool GetCanReviewPopup() = 0;
+  virtual void SetReview(bool isOk) = 0;
   // True when an interstitial was requested.
-  virtual bool SetFullAds(int pointType) { return false; }
-  virtual int GetControlType() { return 0; }
-  virtual bool GetAudioEff() { return true; }
-  virtual void SetAudioEff(bool isOn) {}
-  virtual std::string GetPackageName() { return {}; }
+  virtual bool SetFullAds(int pointType) = 0;
+  virtual int GetControlType() = 0;
+  virtual bool GetAudioEff() = 0;
+  virtual void SetAudioEff(bool isOn) = 0;
+  virtual std::string GetPackageName() = 0;
 };
 
 }  // namespace holm

@@ -24,6 +24,15 @@ namespace holm::runtest {
 // The player record as the run sees it: gold pays continues at the real prices.
 class RecordingProgress : public RunProgress {
  public:
+  int GetCarIndex() override { return 0; }
+  std::optional<float> GetCarHeight(int carIndex) override { return carHeight; }
+  void GetStageCoinItem(int stageNumber, int itemIndex) override { coins.push_back({stageNumber, itemIndex}); }
+  void CheckAchievement(int type) override { achievementChecks.push_back(type); }
+  void CheckLeaderboard(int type) override { leaderboardChecks.push_back(type); }
+  int GetControlType() override { return controlType; }
+  bool GetAudioEff() override { return true; }
+  void SetAudioEff(bool isOn) override {}
+  std::string GetPackageName() override { return "test.package"; }
   int GetItem(int index) override { return items; }
   bool UseItem(int index) override { return items > 0 && items--; }
   int ContinueGold(int continueCount) override {
@@ -57,6 +66,8 @@ class RecordingProgress : public RunProgress {
     return false;
   }
 
+  std::optional<float> carHeight;
+  int controlType = 0;
   int gold = 0;
   int items = 0;
   int bestStars = 0;
@@ -69,6 +80,8 @@ class RecordingProgress : public RunProgress {
   std::vector<std::pair<int, int>> scores;
   std::vector<bool> reviewAnswers;
   std::vector<int> fullAdsKinds;
+  std::vector<std::pair<int, int>> coins;
+  std::vector<int> achievementChecks, leaderboardChecks;
 };
 
 // The player's car, held or free.
@@ -230,5 +243,34 @@ class RunFlowTest : public ::testing::Test {
   std::vector<SENDTYPE> matchRequests;
   std::vector<std::string> loadedScenes;
 };
+
+}  // namespace holm::runtest
+
+namespace holm::runtest {
+
+// The run's view with the HUD tree it binds by name.
+inline constexpr const char* kHudView = R"({ "layer": "UI", "components": [{ "type": "GameView", "_maxDepth": 20 }],
+  "children": [
+    { "name": "btnCameraControl" },
+    { "name": "imgFront", "children": [{ "name": "objFrontGuage1" }, { "name": "objFrontGuage2" }] },
+    { "name": "pnlUi", "children": [
+      { "name": "pnlBtns", "children": [
+        { "name": "btnPause", "components": [{ "type": "Button" }] },
+        { "name": "btnItem", "components": [{ "type": "Button" }] },
+        { "name": "btnCamera", "components": [{ "type": "Button" }] } ] },
+      { "name": "pnlParkingInfo", "components": [{ "type": "CanvasGroup" }], "children": [
+        { "name": "pnlInfo1", "children": [{ "name": "lblDistance", "components": [{ "type": "Text" }] }] },
+        { "name": "pnlInfo2", "children": [
+          { "name": "lblDistance", "components": [{ "type": "Text" }] },
+          { "name": "lblMission", "components": [{ "type": "Text" }] } ] },
+        { "name": "pnlInfo3" }, { "name": "pnlInfo4" } ] },
+      { "name": "btnBreakAccel" }, { "name": "btnGear" }, { "name": "btnHand" },
+      { "name": "imgTimerBg", "children": [
+        { "name": "lblTimer", "components": [{ "type": "Text" }] }, { "name": "imgParkingMode" } ] },
+      { "name": "sldTimeGuage", "components": [{ "type": "RectTransform", "sizeDelta": [200, 20] }, { "type": "Slider" }],
+        "children": [
+          { "name": "imgStarBg1", "children": [{ "name": "imgStar" }] },
+          { "name": "imgStarBg2", "children": [{ "name": "imgStar" }] },
+          { "name": "imgStarBg3", "children": [{ "name": "imgStar" }] } ] } ] } ] })";
 
 }  // namespace holm::runtest

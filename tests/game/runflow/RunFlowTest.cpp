@@ -114,15 +114,20 @@ TEST_F(RunFlowTest, OneCrashEndsARunInEveryMode) {
     EXPECT_FALSE(result.Get<bool>("win", true));
     EXPECT_EQ(result.Get<GameMode>("mode"), c.mode);
     EXPECT_EQ(Time::timeScale(), 0.f);
+    const int checkType = c.mode == GameMode::GM_STAGE ? 0 : c.mode == GameMode::GM_MULTI ? 1 : 2;
+    EXPECT_EQ(progress->achievementChecks, std::vector<int>{checkType});
+    EXPECT_EQ(progress->leaderboardChecks, std::vector<int>{checkType});
     switch (c.mode) {
       case GameMode::GM_STAGE:
         EXPECT_EQ(result.Get<int>("continue"), 200);
+        EXPECT_EQ(progress->coins, (std::vector<std::pair<int, int>>{{3, 0}, {3, 1}}));
         break;
       case GameMode::GM_CHALLENGE:
         // The coins of a run that ended by a crash count as none.
         EXPECT_EQ(progress->challengeClears, std::vector<int>{0});
         EXPECT_EQ(progress->scores, (std::vector<std::pair<int, int>>{{1, 0}}));
         EXPECT_FALSE(result.Has("next"));
+        EXPECT_TRUE(progress->coins.empty());
         break;
       case GameMode::GM_MULTI:
         EXPECT_EQ(progress->multiClears, std::vector<bool>{false});

@@ -1,0 +1,95 @@
+#include <gtest/gtest.h>
+
+#include "RunFlowFixture.h"
+
+using namespace holm;
+using namespace holm::runtest;
+
+namespace {
+
+class Hud : public RunFlowTest {
+ public:
+  void SetUp() override {
+    RunFlowTest::SetUp();
+    Write("UI/View/GameView", kHudView);
+  }
+  Transform& Widget(const std::string& path) { return *view().transform().Find(path); }
+  std::string Label(const std::string& path) { return Widget(path).gameObject().GetComponent<ui::Text>()->text(); }
+  bool Shown(const std::string& path) { return Widget(path).gameObject().activeSelf(); }
+};
+
+Vec2 Place(Transform& t) { return Vec2(t.localPosition()); }
+
+TEST_F(Hud, ControlLayoutsPlaceTheControls) {
+  struct Case {
+    int layout;
+    Vec2 gear, parkingInfo, pedals;
+  };
+  const Case cases[] = {{0, {557, 210}, {-378, 300}, {-467, -287}}, {1, {-557, 210}, {-328, 300}, {467, -287}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.layout);
+    SetUp();
+    progress->controlType = c.layout;
+    Start(GameMode::GM_STAGE, 2, Description(20, Missions("GoalMObject", 1)));
+    EXPECT_EQ(Place(Widget("pnlUi/btnGear")), c.gear);
+    EXPECT_EQ(Place(Widget("pnlUi/pnlParkingInfo")), c.parkingInfo);
+    EXPECT_EQ(Place(Widget("pnlUi/btnBreakAccel")), c.pedals);
+    TearDown();
+  }
+}
+
+TEST_F(Hud, ParkingCounterTimerAndStarsFollowTheRun) {
+  GameView& run = Start(GameMode::GM_STAGE, 2, Description(20, Missions("ParkingMObject", 3)));
+  EXPECT_TRUE(Shown("pnlUi/pnlParkingInfo/pnlInfo2"));
+  EXPECT_FALSE(Shown("pnlUi/pnlParkingInfo/pnlInfo1"));
+  EXPECT_TRUE(Shown("pnlUi/pnlBtns/btnPause"));
+  EXPECT_FALSE(Shown("pnlUi/pnlBtns/btnItem"));
+  const std::string counter = "pnlUi/pnlParkingInfo/pnlInfo2/lblMission";
+  EXPECT_EQ(Label(counter), "<color=#ff0000ff>0</color> / 3");
+  ClearFirstMission();
+  EXPECT_EQ(Label(counter), "<color=#ff0000ff>1</color> / 3");
+
+  // Marks for 5 s and 10 s on a 200 wide gauge of 20 s.
+  EXPECT_EQ(Place(Widget("pnlUi/sldTimeGuage/imgStarBg1")), Vec2(100, -14));
+  EXPECT_EQ(Place(Widget("pnlUi/sldTimeGuage/imgStarBg2")), Vec2(50, -14));
+  EXPECT_EQ(Place(Widget("pnlUi/sldTimeGuage/imgStarBg3")), Vec2(0, -14));
+  struct Step {
+    float seconds;
+    const char* timer;
+    bool star2, star3;
+  };
+  // 12.75 and 9.75 left, then 4.75.
+  for (const Step& s : {Step{7.35f, "12", true, true}, Step{3.f, "9", true, false}, Step{5.f, "4", false, false}}) {
+    SCOPED_TRACE(s.timer);
+    RunSeconds(s.seconds);
+    EXPECT_EQ(Label("pnlUi/imgTimerBg/lblTimer"), s.timer);
+    EXPECT_EQ(Shown("pnlUi/sldTimeGuage/imgStarBg2/imgStar"), s.star2);
+    EXPECT_EQ(Shown("pnlUi/sldTimeGuage/imgStarBg3/imgStar"), s.star3);
+    EXPECT_TRUE(Shown("pnlUi/sldTimeGuage/imgStarBg1/imgStar"));
+  }
+  EXPECT_EQ(run.litStars(), 1);
+}
+
+TEST_F(Hud, ATwoPlayerRunHasNoPauseButtonAndNoCounter) {
+  Start(GameMode::GM_MULTI, 4, Description(20, Missions("ParkingMObject", 2)));
+  EXPECT_FALSE(Shown("pnlUi/pnlBtns/btnPause"));
+  for (int panel = 1; panel <= 4; ++panel)
+    EXPECT_FALSE(Shown("pnlUi/pnlParkingInfo/pnlInfo" + std::to_string(panel))) << panel;
+  EXPECT_EQ(Label("pnlUi/pnlParkingInfo/pnlInfo2/lblMission"), "");
+}
+
+TEST_F(Hud, TheGoalDistanceIsWrittenAtOnceFirstAndThenCounted) {
+  GameView& run = Start(GameMode::GM_STAGE, 2, Description(20, Missions("GoalMObject", 1)));
+  const std::string label = "pnlUi/pnlParkingInfo/pnlInfo1/lblDistance";
+  run.RefreshGoalMission(120.4f, 0.2f);
+  EXPECT_EQ(Label(label), "120m");
+  run.RefreshGoalMission(80, 0.2f);
+  RunSeconds(0.1f);
+  const int halfway = std::stoi(Label(label));
+  EXPECT_GT(halfway, 80);
+  EXPECT_LT(halfway, 120);
+  RunSeconds(0.2f);
+  EXPECT_EQ(Label(label), "80m");
+}
+
+}  // namespace
