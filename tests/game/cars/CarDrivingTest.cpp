@@ -6,6 +6,7 @@
 #include "engine/app/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/Collision.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/physics/Rigidbody.h"
@@ -123,6 +124,39 @@ TEST_F(CarDrivingTest, SettlesDrivesForwardUnderThrottleAndStopsUnderBrake) {
     EXPECT_LT(glm::length(t.position() - stopped), 0.02f) << "stays where it stopped";
     DestroyImmediate(car);
   }
+}
+
+// Counts the solid contacts its car's body reports.
+class ContactCounter : public Component {
+ public:
+  int contacts = 0;
+  void OnCollisionEnter(const Collision&) override { ++contacts; }
+};
+
+TEST_F(CarDrivingTest, ATrafficCarIsSolidToThePlayersCar) {
+  // A traffic car as the car paths hold one: a kinematic holder on "PatrolObject" with its
+  // look-ahead trigger, the model under it.
+  GameObject* holder = GameObject::Create("Car_Sedan1");
+  holder->SetLayer(Layers::NameToLayer("PatrolObject"));
+  holder->transform().SetPosition({0, 0, 14});
+  Rigidbody* kinematic = holder->AddComponent<Rigidbody>();
+  kinematic->SetKinematic(true);
+  kinematic->SetUseGravity(false);
+  auto* ahead = holder->AddComponent<BoxCollider>();
+  ahead->SetTrigger(true);
+  ahead->SetCenter({0, 1.5f, 2});
+  ahead->SetSize({2, 2, 8});
+  ASSERT_NE(Instantiate("Prefabs/InGame/Object/Car_Sedan1", &holder->transform()), nullptr);
+
+  GameObject* car = MakeCar("Car_Compact1", 1100, 0.05f);
+  ASSERT_NE(car, nullptr);
+  auto* counter = car->AddComponent<ContactCounter>();
+  Steps(1);
+  Drive(1, 0, 0);
+  Steps(5);
+  EXPECT_GT(counter->contacts, 0);
+  // Stopped by the traffic car's body, not driven through it.
+  EXPECT_LT(car->transform().position().z, 14 - 2.35f);
 }
 
 }  // namespace

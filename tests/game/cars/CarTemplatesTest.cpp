@@ -87,6 +87,10 @@ TEST_F(CarTemplatesTest, EveryTemplateLoadsWithoutProblemsAndHasItsNamedParts) {
     }
     EXPECT_GT(axleZ[0], axleZ[1]);
 
+    // Parking probes belong to the player's car only: a model carrying them would let passing
+    // traffic fill a bay.
+    EXPECT_EQ(car->transform().Find("Car_Collider"), nullptr);
+
     auto* hull = car->GetComponent<BoxCollider>();
     ASSERT_NE(hull, nullptr);
     EXPECT_FALSE(hull->isTrigger());
