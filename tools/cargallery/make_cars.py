@@ -6,6 +6,7 @@ the sides, 0.18 m inside the ends) and their roof from the inside mirror (just u
 Run from the repository root: python3 tools/cargallery/make_cars.py
 """
 import json
+import math
 import os
 
 ROOT = os.path.join(os.path.dirname(__file__), "..", "..", "assets")
@@ -44,13 +45,13 @@ CARS = {
 # style: clearance, body top, wheel radius, front/rear overhang, cabin rear/front as fractions of
 # the half length (-1 rear end .. 1 front end)
 STYLES = {
-    "hatch": dict(clear=0.22, top=0.84, wheel=0.31, over=(0.72, 0.62), cabin=(-0.93, 0.22)),
-    "sedan": dict(clear=0.2, top=0.8, wheel=0.33, over=(0.9, 0.95), cabin=(-0.55, 0.3)),
-    "taxi": dict(clear=0.2, top=0.8, wheel=0.33, over=(0.9, 0.95), cabin=(-0.55, 0.3)),
-    "hybrid": dict(clear=0.2, top=0.82, wheel=0.32, over=(0.85, 0.8), cabin=(-0.8, 0.3)),
-    "pickup": dict(clear=0.34, top=1.08, wheel=0.4, over=(0.9, 1.0), cabin=(-0.12, 0.42)),
-    "suv": dict(clear=0.32, top=1.02, wheel=0.4, over=(0.85, 0.8), cabin=(-0.93, 0.3)),
-    "van": dict(clear=0.28, top=1.0, wheel=0.37, over=(0.7, 0.65), cabin=(-0.95, 0.62)),
+    "hatch": dict(screens=(0.55, 0), clear=0.22, top=0.84, wheel=0.31, over=(0.72, 0.62), cabin=(-0.93, 0.22)),
+    "sedan": dict(screens=(0.65, 0.5), clear=0.2, top=0.8, wheel=0.33, over=(0.9, 0.95), cabin=(-0.55, 0.3)),
+    "taxi": dict(screens=(0.65, 0.5), clear=0.2, top=0.8, wheel=0.33, over=(0.9, 0.95), cabin=(-0.55, 0.3)),
+    "hybrid": dict(screens=(0.8, 0.6), clear=0.2, top=0.82, wheel=0.32, over=(0.85, 0.8), cabin=(-0.8, 0.3)),
+    "pickup": dict(screens=(0.35, 0), clear=0.34, top=1.08, wheel=0.4, over=(0.9, 1.0), cabin=(-0.12, 0.42)),
+    "suv": dict(screens=(0.45, 0), clear=0.32, top=1.02, wheel=0.4, over=(0.85, 0.8), cabin=(-0.93, 0.3)),
+    "van": dict(screens=(0.4, 0), clear=0.28, top=1.0, wheel=0.37, over=(0.7, 0.65), cabin=(-0.95, 0.62)),
 }
 
 
@@ -75,20 +76,38 @@ def box(size, pos, color):
     return {"primitive": "box", "size": r3(size), "position": r3(pos), "color": color}
 
 
-def cabin_parts(w, length, top, roof, z0, z1, paint, rear_step=True):
-    """Glass house between z0 (rear) and z1 (front) with a body-coloured roof slab; its lower half
-    reaches further out, so the screens read as sloped."""
+def screen(w, low, high, depth=0.45, extra=0.3):
+    """A sloped glass screen whose top face runs from `low` (z, y) on the body up to `high` (z, y)
+    under the roof. The slab is thick and reaches past `low`, so everything but its top face sits
+    inside the body or the cabin."""
+    dz, dy = low[0] - high[0], low[1] - high[1]
+    run = math.hypot(dz, dy)
+    pitch = math.degrees(math.atan2(-dy, abs(dz)))
+    sign = 1 if dz > 0 else -1
+    theta = math.radians(pitch) * sign
+    # the slab's own up, tilted with it
+    ny, nz = math.cos(theta), math.sin(theta)
+    along = (dz / run, dy / run)
+    mz = (low[0] + high[0]) / 2 + along[0] * extra / 2 - nz * depth / 2
+    my = (low[1] + high[1]) / 2 + along[1] * extra / 2 - ny * depth / 2
+    part = box([w, depth, run + extra], [0, my, mz], GLASS)
+    part["euler"] = [round(pitch * sign, 3), 0, 0]
+    return part
+
+
+def cabin_parts(w, hl, top, roof, z0, z1, paint, front_run, rear_run):
+    """Glass house between z0 (rear) and z1 (front) under a body-coloured roof slab, with sloped
+    screens reaching `front_run` ahead of it and `rear_run` behind it down to the body."""
     glass_h = roof - top - 0.06
-    low_h = glass_h * 0.5
-    lz0 = z0 - (0.25 if rear_step else 0)
-    lz1 = z1 + 0.3
-    uz0 = z0 + (0.05 if rear_step else 0)
-    return [
-        rbox([w - 0.12, low_h + 0.06, lz1 - lz0], [0, top + low_h / 2, (lz0 + lz1) / 2], GLASS, 0.1),
-        rbox([w - 0.22, glass_h - low_h + 0.06, z1 - uz0], [0, top + low_h + (glass_h - low_h) / 2, (uz0 + z1) / 2],
-             GLASS, 0.14),
-        rbox([w - 0.24, 0.09, z1 - uz0 - 0.06], [0, roof - 0.045, (uz0 + z1) / 2], paint, 0.04, 1),
+    parts = [
+        rbox([w - 0.22, glass_h + 0.04, z1 - z0], [0, top + glass_h / 2, (z0 + z1) / 2], GLASS, 0.12),
+        rbox([w - 0.22, 0.09, z1 - z0 + 0.04], [0, roof - 0.045, (z0 + z1) / 2], paint, 0.04, 1),
     ]
+    if front_run > 0:
+        parts.append(screen(w - 0.24, (z1 + front_run, top), (z1, roof - 0.07), extra=min(0.3, hl - z1 - front_run - 0.1)))
+    if rear_run > 0:
+        parts.append(screen(w - 0.24, (z0 - rear_run, top), (z0, roof - 0.07), extra=min(0.3, hl + z0 - rear_run - 0.1)))
+    return parts
 
 
 def lamps_in_body(w, length, top):
@@ -118,10 +137,9 @@ def car_mesh(style, w, length, roof, paint):
     parts = [rbox([w, top - bottom, length], [0, (top + bottom) / 2, 0], paint, 0.16),
              box([w - 0.5, bottom - clear + 0.05, length - 0.3], [0, (bottom + clear) / 2, 0], TRIM)]
     z0, z1 = s["cabin"][0] * hl, s["cabin"][1] * hl
-    boxy = style in ("hatch", "suv", "van")
-    if boxy:
+    if style in ("hatch", "suv", "van"):
         z0 = -hl + 0.08
-    parts += cabin_parts(w, length, top, roof, z0, z1, paint, rear_step=not boxy and style != "pickup")
+    parts += cabin_parts(w, hl, top, roof, z0, z1, paint, *s["screens"])
     if style == "pickup":
         # open bed behind the cab: dark floor inside raised side walls
         bz0, bz1 = -hl + 0.1, z0 - 0.08
