@@ -207,10 +207,10 @@ void GameView::BeginPlay() {
 void GameView::StartClock() {
   switch (_gameMode) {
     case GameMode::GM_CHALLENGE:
-      _timerRoutine = Routines::Start(*this, TimerUpdate(MetaInfo::challengeTime));
+      StartCountdown(MetaInfo::challengeTime);
       return;
     case GameMode::GM_MULTI:
-      _timerRoutine = Routines::Start(*this, TimerUpdate(MetaInfo::multiGameTime));
+      StartCountdown(MetaInfo::multiGameTime);
       return;
     case GameMode::GM_STAGE:
       break;
@@ -218,11 +218,17 @@ void GameView::StartClock() {
   if (MetaInfo::debugShowTime)
     Routines::Start(*this, DebugTimerUpdate());
   else
-    _timerRoutine = Routines::Start(*this, TimerUpdate(MetaInfo::debugRecord ? MetaInfo::challengeTime : _maxTime));
+    StartCountdown(MetaInfo::debugRecord ? MetaInfo::challengeTime : _maxTime);
   LayOutTimeGauge();
 }
 
 // ---- clocks ----
+
+void GameView::StartCountdown(float timer) {
+  const bool alive = _timerRoutine.IsRunning();
+  RoutineHandle started = Routines::Start(*this, TimerUpdate(timer));
+  if (!alive) _timerRoutine = started;
+}
 
 Routine GameView::TimerUpdate(float timer) {
   _playTime = timer;
@@ -422,7 +428,7 @@ void GameView::Continue(const Options& options) {
   }
   Time::SetTimeScale(1);
   _crashCount = 0;
-  Routines::Start(*this, TimerUpdate(_playTime + MetaInfo::continueAddTime));
+  StartCountdown(_playTime + MetaInfo::continueAddTime);
   _gP = GamePhase::GP_PLAYING;
   SetShowUi(true, true);
   Refresh();

@@ -88,6 +88,8 @@ class GameView : public ViewBase {
   void BeginPlay();
   void HoldForCountdown();
   void StartClock();
+  // A countdown from `timer`, or the live one going on from it.
+  void StartCountdown(float timer);
   Routine TimerUpdate(float timer);
   Routine DebugTimerUpdate();
   Routine ItemTimerUpdate(int addTimer);

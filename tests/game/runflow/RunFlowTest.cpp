@@ -196,7 +196,14 @@ TEST_F(RunFlowTest, AContinueAfterTheTimeRanOutStartsFromTheNegativeTimePlusTen)
   EXPECT_EQ(run.playTime(), 9.75f);
   RunSeconds(1.f);
   EXPECT_EQ(run.playTime(), 8.75f);
-  RunSeconds(9.f);
+  // A crash continue now goes on with the new clock and starts no other.
+  run.AddCrashCount(Vec3(0));
+  Result();
+  Choose<GameResultPopup>("adsContinue");
+  EXPECT_EQ(run.playTime(), 18.75f);
+  RunSeconds(1.f);
+  EXPECT_EQ(run.playTime(), 17.75f);
+  RunSeconds(18.f);
   EXPECT_EQ(run.GetGamePhase(), GamePhase::GP_GAMEEND);
 }
 
@@ -393,6 +400,23 @@ TEST_F(RunFlowTest, TheFirstStageStartsAtOnceWithTheTutorialHoldingTheWorld) {
   EXPECT_TRUE(car->paused);
   RunSeconds(3.f);
   EXPECT_EQ(run.playTime(), 24.f) << "the held car stops the clock";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(RunFlowTest, AContinueWithTheClockStandingAtZeroKeepsOneClock) {
+  progress->gold = 200;
+  GameView& run = Start(GameMode::GM_STAGE, 2, kGoalStage);
+  RunSeconds(24.1f);
+  ASSERT_EQ(run.playTime(), 0.f);
+  run.AddCrashCount(Vec3(0));
+  Result();
+  Choose<GameResultPopup>("next");
+  EXPECT_EQ(run.playTime(), 10.f);
+  RunSeconds(1.f);
+  EXPECT_EQ(run.playTime(), 9.f);
 }
 
 }  // namespace
