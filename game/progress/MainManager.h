@@ -53,7 +53,7 @@ class MainManager : public MonoSingleton<MainManager> {
   // Stars, cars unlocked by progress, experience for the selected car and the stage's gold; backed up.
   bool ClearStage(int stageNumber, int starCount);
 
-  // Coin pickups of a stage, one bit each.
+  // Coin pickups of a stage, one bit each. The question pads the list with zeros up to the stage, in memory only.
   bool GetStageCoinIsRemain(int stageNum, int itemIndex);
   bool GetStageCoinItem(int stageNum, int itemIndex);
 
