@@ -141,7 +141,7 @@ void GameView::SetChild2() {
   }
   _engineAudio = GameObject::Find("EngineAudio");
 
-  if (_gameMode == GameMode::GM_MULTI && playerGroup) {
+  if ((_gameMode == GameMode::GM_MULTI || MetaInfo::debugRecord) && playerGroup) {
     _ghost = Instantiate("Prefabs/InGame/Player/Ghost", playerGroup);
     if (GameObject* ghost = _ghost.Get(); ghost && playerGroup->childCount() > 0) {
       if (ghost->transform().childCount() > 0)

@@ -93,3 +93,41 @@ TEST_F(Hud, TheGoalDistanceIsWrittenAtOnceFirstAndThenCounted) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Hud, TheTutorialWaitsForTheEngineThenForDriveAndTheAccelerator) {
+  GameView& run = Start(GameMode::GM_STAGE, 1, Description(20, Missions("GoalMObject", 1)));
+  auto control = [&](const char* name) {
+    return Widget(std::string("pnlUi/") + name).gameObject().GetComponent<TestControl>();
+  };
+  auto* car = _world->group("Player")->GetChild(0)->gameObject().GetComponent<TestCar>();
+  RunSeconds(0.3f);
+  EXPECT_EQ(Time::timeScale(), 0.1f);
+  EXPECT_EQ(control("btnGear")->state, 3) << "the lever starts in P";
+  EXPECT_TRUE(Shown("pnlUi/pnlTutorial/imgTutoPointer"));
+  EXPECT_FALSE(Shown("pnlUi/pnlTutorial/btnEngine"));
+
+  control("btnBreakAccel")->state = 2;
+  run.Refresh();
+  EXPECT_TRUE(Shown("pnlUi/pnlTutorial/btnEngine"));
+  EXPECT_FALSE(Shown("pnlUi/pnlTutorial/imgTutoPointer"));
+  run.OnClickEngine();
+  EXPECT_EQ(run.tutorialStep(), 1);
+  EXPECT_FALSE(Shown("pnlUi/pnlTutorial/btnEngine"));
+  EXPECT_TRUE(car->paused);
+
+  control("btnGear")->state = 0;
+  control("btnBreakAccel")->state = 1;
+  run.Refresh();
+  EXPECT_EQ(run.tutorialStep(), 2);
+  EXPECT_FALSE(run.isTutorial());
+  EXPECT_FALSE(car->paused);
+  EXPECT_EQ(Time::timeScale(), 1.f);
+
+  // The end of the run lets go of every control.
+  run.AddCrashCount(Vec3(0));
+  for (const char* name : {"btnGear", "btnHand", "btnBreakAccel"}) EXPECT_EQ(control(name)->releases, 1) << name;
+}
+
+}  // namespace

@@ -94,6 +94,18 @@ class TestCar : public RunPlayerCar {
   bool paused = false;
 };
 
+// An on-screen control whose state the test sets.
+class TestControl : public RunControl {
+ public:
+  void ReleasePointer() override { ++releases; }
+  int GetState() const override { return state; }
+  void SetCursor(int position) override { state = position; }
+  void SetPointer(bool isShow) override { pointer = isShow; }
+  int state = 0;
+  int releases = 0;
+  bool pointer = false;
+};
+
 // Every screen the run shows keeps what it was given.
 class RecordingPopup : public ViewBase {
  public:
@@ -149,6 +161,7 @@ class RunFlowTest : public ::testing::Test {
     auto& registry = ComponentRegistry::Get();
     registry.Add<GameView>("GameView");
     registry.Add<TestCar>("TestCar");
+    registry.Add<TestControl>("TestControl");
     registry.Add<MultiStartPopup>("MultiStartPopup");
     registry.Add<CameraMovePopup>("CameraMovePopup");
     registry.Add<GameResultPopup>("GameResultPopup");
@@ -264,7 +277,12 @@ inline constexpr const char* kHudView = R"({ "layer": "UI", "components": [{ "ty
           { "name": "lblDistance", "components": [{ "type": "Text" }] },
           { "name": "lblMission", "components": [{ "type": "Text" }] } ] },
         { "name": "pnlInfo3" }, { "name": "pnlInfo4" } ] },
-      { "name": "btnBreakAccel" }, { "name": "btnGear" }, { "name": "btnHand" },
+      { "name": "btnBreakAccel", "components": [{ "type": "TestControl" }] },
+      { "name": "btnGear", "components": [{ "type": "TestControl" }] },
+      { "name": "btnHand", "components": [{ "type": "TestControl" }] },
+      { "name": "pnlTutorial", "children": [
+        { "name": "imgTutoPointer" }, { "name": "btnEngine", "components": [{ "type": "Button" }] },
+        { "name": "lblTutorial", "components": [{ "type": "Text" }] } ] },
       { "name": "imgTimerBg", "children": [
         { "name": "lblTimer", "components": [{ "type": "Text" }] }, { "name": "imgParkingMode" } ] },
       { "name": "sldTimeGuage", "components": [{ "type": "RectTransform", "sizeDelta": [200, 20] }, { "type": "Slider" }],
