@@ -420,3 +420,40 @@ TEST_F(RunFlowTest, AContinueWithTheClockStandingAtZeroKeepsOneClock) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(RunFlowTest, OvertakingUnitsAreTheCarsOfEveryMissionPath) {
+  Write(
+      "Prefabs/Ingame/MissionObject/CarMObject",
+      R"({ "components": [{ "type": "CarPathObject", "isMission": true, "distanceTravelledList": [100, 200, 300] }] })");
+  GameView& run = Start(GameMode::GM_STAGE, 6, Description(60, Missions("CarMObject", 2)));
+  EXPECT_EQ(run.missionType(), 2);
+  EXPECT_EQ(run.remainMissionCountMax(), 6);
+  EXPECT_EQ(run.remainMissionCount(), 6);
+  Transform* missions = _world->group("MissionObject");
+  for (Transform* path : missions->children()) EXPECT_TRUE(path->gameObject().activeSelf()) << "car paths always run";
+  // The first path's cars are on the road; one is overtaken and leaves it.
+  Transform* first = missions->GetChild(0);
+  for (int car = 0; car < 3; ++car) GameObject::Create("Car", first);
+  DestroyImmediate(&first->GetChild(0)->gameObject());
+  run.RefreshMission(false, true);
+  EXPECT_EQ(run.remainMissionCount(), 5);
+  EXPECT_EQ(run.remainMissionCountMax(), 6);
+}
+
+TEST_F(RunFlowTest, AnotherItemWhileOneRunsAddsItsTimeToTheSameClock) {
+  progress->items = 2;
+  GameView& run = Start(GameMode::GM_STAGE, 2, Description(60, Missions("GoalMObject", 1)));
+  run.RunGameAction(GameAction::GA_ITEMUSE);
+  RunSeconds(5.05f);
+  run.RunGameAction(GameAction::GA_ITEMUSE);
+  EXPECT_NEAR(run.itemTime(), 25.f, 0.11f);
+  RunSeconds(24.f);
+  EXPECT_GT(run.itemTime(), 0.f) << "one item clock, not two";
+  RunSeconds(1.2f);
+  EXPECT_EQ(run.itemTime(), 0.f);
+  EXPECT_EQ(run.itemUseCount(), 2);
+}
+
+}  // namespace
