@@ -1034,11 +1034,14 @@ void GameView::Update() {
   const RunPlayerCar* player = Player();
   if (!player || !_missionObject) return;
   const float kmh = player->GetSpeed() * 3.6f;
-  SetText(_widgets.lblSpeed, std::to_string(static_cast<int>(kmh)));
+  SetText(_widgets.lblSpeed, std::to_string(std::lround(kmh)));
   const RunCamera* camera = Camera();
-  if (camera && camera->GetCameraType() == 3)
-    if (GameObject* needle = _widgets.objFrontGuage2.Get())
-      needle->transform().SetLocalEulerAngles(Vec3(0, 0, (1 - kmh / 80) * 146));
+  if (!camera || camera->GetCameraType() != 3) return;
+  // 110 degrees at 2000 rpm down to 0 at 5000; 146 degrees at standstill down to 0 at 80 km/h.
+  if (GameObject* needle = _widgets.objFrontGuage1.Get())
+    needle->transform().SetLocalEulerAngles(Vec3(0, 0, ((player->GetEngineRpm() - 2000) / -3000 + 1) * 110));
+  if (GameObject* needle = _widgets.objFrontGuage2.Get())
+    needle->transform().SetLocalEulerAngles(Vec3(0, 0, (1 - kmh / 80) * 146));
 }
 
 void GameView::ReleaseControls() {

@@ -14,6 +14,8 @@ class RunPlayerCar : public Behaviour {
   virtual void SetButton() = 0;
   // Units per second.
   virtual float GetSpeed() const = 0;
+  // Engine speed as the car's sound reports it.
+  virtual float GetEngineRpm() const = 0;
 };
 
 }  // namespace holm

@@ -131,3 +131,58 @@ TEST_F(Hud, TheTutorialWaitsForTheEngineThenForDriveAndTheAccelerator) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Hud, TheParkingViewFromAboveStopsTheClockAndCoversTheTimer) {
+  GameView& run = Start(GameMode::GM_STAGE, 2, Description(20, Missions("GoalMObject", 1)));
+  auto* camera = Widget("btnCameraControl").gameObject().GetComponent<TestCamera>();
+  RunSeconds(1.1f);
+  EXPECT_EQ(run.playTime(), 19.f);
+  camera->topView = true;
+  RunSeconds(2.f);
+  EXPECT_EQ(run.playTime(), 19.f);
+  EXPECT_TRUE(Shown("pnlUi/imgTimerBg/imgParkingMode"));
+  EXPECT_FALSE(Shown("pnlUi/imgTimerBg/lblTimer"));
+  camera->topView = false;
+  RunSeconds(1.f);
+  EXPECT_EQ(run.playTime(), 18.f);
+  EXPECT_TRUE(Shown("pnlUi/imgTimerBg/lblTimer"));
+  // The camera stops following while it circles the ended run, and follows again for the result.
+  run.AddCrashCount(Vec3(0));
+  EXPECT_FALSE(camera->follow);
+  Result();
+  EXPECT_TRUE(camera->follow);
+}
+
+TEST_F(Hud, SpeedAndCockpitNeedles) {
+  struct Case {
+    float speed;  // units per second
+    float rpm;
+    const char* label;
+    float engineNeedle, speedNeedle;
+  };
+  const Case cases[] = {{0, 2000, "0", 110, 146}, {80 / 3.6f, 5000, "80", 0, 0}, {12.5f, 3500, "45", 55, 63.875f}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    SetUp();
+    Start(GameMode::GM_STAGE, 2, Description(20, Missions("GoalMObject", 1)));
+    auto* car = _world->group("Player")->GetChild(0)->gameObject().GetComponent<TestCar>();
+    Widget("btnCameraControl").gameObject().GetComponent<TestCamera>()->type = 3;
+    car->speed = c.speed;
+    car->rpm = c.rpm;
+    engine().Frame(1 / 60.f);
+    EXPECT_EQ(Label("pnlUi/imgSpeedBg/lblSpeed"), c.label);
+    auto turn = [&](const char* needle) {
+      const float z = Widget(std::string("imgFront/") + needle).localEulerAngles().z;
+      return z > 180 ? z - 360 : z;
+    };
+    EXPECT_NEAR(turn("objFrontGuage1"), c.engineNeedle, 0.01f);
+    EXPECT_NEAR(turn("objFrontGuage2"), c.speedNeedle, 0.01f);
+    view().Refresh();
+    EXPECT_TRUE(Shown("imgFront")) << "the cockpit gauges show in the driver's seat";
+    TearDown();
+  }
+}
+
+}  // namespace

@@ -90,7 +90,10 @@ class TestCar : public RunPlayerCar {
   void SetPauseCar(bool isPauseCar) override { paused = isPauseCar; }
   bool GetPauseCar() const override { return paused; }
   void SetButton() override {}
-  float GetSpeed() const override { return 0; }
+  float GetSpeed() const override { return speed; }
+  float GetEngineRpm() const override { return rpm; }
+  float speed = 0;
+  float rpm = 0;
   bool paused = false;
 };
 
@@ -104,6 +107,20 @@ class TestControl : public RunControl {
   int state = 0;
   int releases = 0;
   bool pointer = false;
+};
+
+// The camera control: its kind and the parking view from above are the test's.
+class TestCamera : public RunCamera {
+ public:
+  void SetCamera() override {}
+  void ChangeCameraStatus() override {}
+  int GetCameraType() const override { return type; }
+  bool IsTopView() const override { return topView; }
+  void SetFollow(bool isFollow) override { follow = isFollow; }
+  void JumpToTarget() override {}
+  int type = 0;
+  bool topView = false;
+  bool follow = true;
 };
 
 // Every screen the run shows keeps what it was given.
@@ -162,6 +179,7 @@ class RunFlowTest : public ::testing::Test {
     registry.Add<GameView>("GameView");
     registry.Add<TestCar>("TestCar");
     registry.Add<TestControl>("TestControl");
+    registry.Add<TestCamera>("TestCamera");
     registry.Add<MultiStartPopup>("MultiStartPopup");
     registry.Add<CameraMovePopup>("CameraMovePopup");
     registry.Add<GameResultPopup>("GameResultPopup");
@@ -264,7 +282,7 @@ namespace holm::runtest {
 // The run's view with the HUD tree it binds by name.
 inline constexpr const char* kHudView = R"({ "layer": "UI", "components": [{ "type": "GameView", "_maxDepth": 20 }],
   "children": [
-    { "name": "btnCameraControl" },
+    { "name": "btnCameraControl", "components": [{ "type": "TestCamera" }] },
     { "name": "imgFront", "children": [{ "name": "objFrontGuage1" }, { "name": "objFrontGuage2" }] },
     { "name": "pnlUi", "children": [
       { "name": "pnlBtns", "children": [
@@ -283,6 +301,7 @@ inline constexpr const char* kHudView = R"({ "layer": "UI", "components": [{ "ty
       { "name": "pnlTutorial", "children": [
         { "name": "imgTutoPointer" }, { "name": "btnEngine", "components": [{ "type": "Button" }] },
         { "name": "lblTutorial", "components": [{ "type": "Text" }] } ] },
+      { "name": "imgSpeedBg", "children": [{ "name": "lblSpeed", "components": [{ "type": "Text" }] }] },
       { "name": "imgTimerBg", "children": [
         { "name": "lblTimer", "components": [{ "type": "Text" }] }, { "name": "imgParkingMode" } ] },
       { "name": "sldTimeGuage", "components": [{ "type": "RectTransform", "sizeDelta": [200, 20] }, { "type": "Slider" }],
