@@ -185,44 +185,50 @@ STYLES = {
 }
 
 
-def build_one(dress, style, depth_room):
+def build_one(dress, style, size=1.0):
+    """A building of the style, `size` times its usual footprint (lower too when smaller)."""
     rng = dress.rng
-    w = rng.uniform(*style["w"])
-    d = min(rng.uniform(*style["d"]), depth_room)
+    w = rng.uniform(*style["w"]) * size
+    d = min(rng.uniform(*style["d"]), 13.0) * size
     wall = rng.choice(PASTELS)
     kind = style["kind"]
     if kind == "house":
         floors = rng.randint(*style["h"])
         return w, d, lambda f: dress.house(f, w, d, floors, wall)
-    h = rng.uniform(*style["h"])
+    h = rng.uniform(*style["h"]) * (0.5 + 0.5 * size)
     h = max(FLOOR * 2, round(h / FLOOR) * FLOOR + 0.6)
     maker = {"flats": dress.flats, "shop": dress.shop, "tower": dress.tower}[kind]
     return w, d, lambda f: maker(f, w, d, h, wall)
 
 
 def place_row(dress, frontage, style_of):
-    """Buildings along one frontage, each turned to the road where it stands."""
+    """Buildings along one frontage, each turned to the road where it stands; where a full-size one
+    does not fit, a smaller one is tried."""
     path, side = frontage.path, frontage.side
     s = frontage.s0 + 1.0
     misses = 0
     while s < frontage.s1 and misses < 400:
         style = style_of()
-        setback = dress.rng.uniform(3.0, 4.5)
-        w, d, make = build_one(dress, style, 13.0)
-        lateral = frontage.offset + setback + d / 2
-        scale = local_scale(path, s, side * lateral)
-        centre = s + (w / 2) / scale
-        x, z = path.offset_point(centre, side * lateral)
-        yaw = path.at(centre)[2] + 90 * side
-        footprint = Footprint(x, z, yaw, w / 2, d / 2)
-        if centre < frontage.s1 and dress.fits(footprint, margin=0.8):
-            frame = Frame(x, z, yaw)
-            make(frame)
-            dress.placed.append(footprint)
-            s = centre + (w / 2 + dress.rng.uniform(*style["gap"])) / scale
+        placed = False
+        for size in (1.0, 0.6):
+            setback = dress.rng.uniform(3.0, 4.5)
+            w, d, make = build_one(dress, style, size)
+            lateral = frontage.offset + setback + d / 2
+            scale = local_scale(path, s, side * lateral)
+            centre = s + (w / 2) / scale
+            x, z = path.offset_point(centre, side * lateral)
+            yaw = path.at(centre)[2] + 90 * side
+            footprint = Footprint(x, z, yaw, w / 2, d / 2)
+            if centre < frontage.s1 and dress.fits(footprint, margin=0.8):
+                make(Frame(x, z, yaw))
+                dress.placed.append(footprint)
+                s = centre + (w / 2 + dress.rng.uniform(*style["gap"])) / scale
+                placed = True
+                break
+        if placed:
             misses = 0
         else:
-            s += 0.75 / scale
+            s += 0.75 / local_scale(path, s, side * (frontage.offset + 6))
             misses += 1
 
 
@@ -240,11 +246,15 @@ def place_trees(dress, frontage, spacing):
     count = int((frontage.s1 - frontage.s0) * scale // spacing)
     for k in range(count):
         s = frontage.s0 + (k + 0.5) * (frontage.s1 - frontage.s0) / count
-        x, z = path.offset_point(s, side * (lateral + dress.rng.uniform(-0.3, 0.3)))
-        footprint = Footprint(x, z, 0, 0.9, 0.9)
-        if dress.fits(footprint, margin=0.3):
-            dress.tree(x, z)
-            dress.placed.append(footprint)
+        jitter = dress.rng.uniform(-0.3, 0.3)
+        # At the verge, or a little further back where something is in the way.
+        for extra in (0.0, 1.2):
+            x, z = path.offset_point(s, side * (lateral + extra + jitter))
+            footprint = Footprint(x, z, 0, 0.9, 0.9)
+            if dress.fits(footprint, margin=0.3):
+                dress.tree(x, z)
+                dress.placed.append(footprint)
+                break
 
 
 def place_park(dress, frontage, attempts):

@@ -12,6 +12,7 @@ import math
 END_STEP = 0.02
 ARC_STEP_DEGREES = 2.0
 LINE_STEP = 4.0
+COARSE_ARC_STEP_DEGREES = 5.0
 
 
 def forward(yaw):
@@ -90,26 +91,27 @@ class Path:
         rx, rz = right(yaw)
         return (x + rx * radius * side, z + rz * radius * side)
 
-    def sample_distances(self, s0, s1):
-        """Distances from s0 to s1: arcs every ARC_STEP_DEGREES, plus a tiny tangent step at both ends."""
+    def sample_distances(self, s0, s1, coarse=False):
+        """Distances from s0 to s1: arcs every ARC_STEP_DEGREES and straights every LINE_STEP, plus a
+        tiny tangent step at both ends. Coarse (for colliders): fewer arc steps, whole straights."""
         cuts = [s0, s1]
         start = 0.0
         for kind, length, turn, radius, state in self.segments:
             if kind == "arc":
-                steps = max(1, int(math.ceil(abs(turn) / ARC_STEP_DEGREES)))
-                cuts += [start + length * k / steps for k in range(steps + 1)]
+                step = COARSE_ARC_STEP_DEGREES if coarse else ARC_STEP_DEGREES
+                steps = max(1, int(math.ceil(abs(turn) / step)))
             else:
-                # Short steps on straights too: long thin triangles that cross the near plane get
-                # clipped a little differently on each side of a shared edge and leave sparkles.
-                steps = max(1, int(math.ceil(length / LINE_STEP)))
-                cuts += [start + length * k / steps for k in range(steps + 1)]
+                # Short steps on straights: a software rasteriser leaves sparkles along the edges of
+                # very long triangles.
+                steps = 1 if coarse else max(1, int(math.ceil(length / LINE_STEP)))
+            cuts += [start + length * k / steps for k in range(steps + 1)]
             start += length
         inside = sorted(c for c in cuts if s0 - 1e-9 <= c <= s1 + 1e-9)
         result = []
         for c in inside:
             if not result or c - result[-1] > 1e-6:
                 result.append(c)
-        if s1 - s0 > 4 * END_STEP:
+        if s1 - s0 > 4 * END_STEP and not coarse:
             result = [s0, s0 + END_STEP] + [c for c in result if s0 + 2 * END_STEP < c < s1 - 2 * END_STEP]
             result += [s1 - END_STEP, s1]
         return result
@@ -119,8 +121,9 @@ class Path:
         rx, rz = right(yaw)
         return (x + rx * offset, z + rz * offset)
 
-    def offset_points(self, s0, s1, offset, y):
-        return [(px, y, pz) for px, pz in (self.offset_point(s, offset) for s in self.sample_distances(s0, s1))]
+    def offset_points(self, s0, s1, offset, y, coarse=False):
+        return [(px, y, pz) for px, pz in
+                (self.offset_point(s, offset) for s in self.sample_distances(s0, s1, coarse))]
 
 
 def strip_quads(points, width, thickness):

@@ -25,7 +25,7 @@ SURFACE_MATERIALS = ["Asphalt", "Paint_White", "Paint_Yellow", "Kerb", "Pavement
 
 # Soft building pastels; window bands use a darker shade of the wall.
 PASTELS = ["#f2c6b4", "#b8d8e8", "#f3e1a6", "#c9e4c5", "#d9c8ec", "#f0d0dc", "#f5d9b8", "#bfe3df", "#e6e0d0"]
-ROOFS = ["#c96f5a", "#6f7a8a", "#8c6e5a", "#e9e4da", "#5f8a7a"]
+ROOFS = ["#c96f5a", "#8a9bb0", "#a8826a", "#e9e4da", "#5f8a7a"]
 TRUNK = "#8a6a4a"
 CROWNS = ["#4f9e4a", "#5fb35a", "#6cbf63", "#3f8f4a"]
 LAMP_POLE = "#7c828c"

@@ -15,7 +15,7 @@ KERB_WIDTH, PAVEMENT_WIDTH = 0.3, 3.0
 KERB_HEIGHT, PAVEMENT_HEIGHT = 0.16, 0.14
 GRASS_Y, LINE_Y = -0.03, 0.02
 GRASS_REACH = 300.0  # past the fog, so the ground never shows an edge
-COLLIDER_GROUND = 30.0  # drivable ground kept beyond the pavement
+COLLIDER_GROUND = 20.0  # drivable ground kept beyond the pavement
 DASH, DASH_PERIOD = 3.0, 10.0
 LINE_WIDTH, EDGE_WIDTH = 0.15, 0.2
 SIDE_HALF_WIDTH = 4.7  # side streets: one lane each way
@@ -23,7 +23,8 @@ CORNER_RADIUS = 6.0
 SIDE_STREET_REACH = 70.0
 LOT_DEPTH, LOT_LENGTH = 24.0, 34.0
 LAYBY_DEPTH = 2.6
-JOINT_OVERLAP = 0.05
+JOINT_OVERLAP = 0.3
+RENDER_STRIP_WIDTH = 8.5
 TUCK = 0.1  # asphalt reaching under the kerbs, so no seam opens along their foot
 
 LEFT, RIGHT = -1, 1
@@ -41,21 +42,41 @@ def kerb_edge(level):
 class Band:
     """A strip along `path` from s0 to s1 covering lateral offsets a..b (right positive)."""
 
-    def __init__(self, path, s0, s1, a, b, sub, y=0.0, thickness=0.0, render=True, collide=False):
+    def __init__(self, path, s0, s1, a, b, sub, y=0.0, thickness=0.0, render=True, collide=False,
+                 joints=(False, False)):
         self.path, self.s0, self.s1, self.a, self.b = path, s0, s1, a, b
         self.sub, self.y, self.thickness = sub, y, thickness
         self.render, self.collide = render, collide
+        # Whether the band's start and end meet a neighbouring piece.
+        self.joints = joints
 
-    def points(self):
-        points = self.path.offset_points(self.s0, self.s1, (self.a + self.b) / 2, self.y)
+    def split(self, widest):
+        """Narrower bands side by side: a software rasteriser leaves sparkles along the edges of very
+        large triangles."""
+        return [Band(self.path, self.s0, self.s1, a, b, self.sub, self.y, self.thickness, self.render,
+                     self.collide, self.joints) for a, b in split_offsets(self.a, self.b, widest)]
+
+    def points(self, coarse=False):
+        points = self.path.offset_points(self.s0, self.s1, (self.a + self.b) / 2, self.y, coarse)
         # Where a band meets the next piece, it reaches a little past the joint: two meshes placed end
         # to end leave hairline cracks otherwise, and the overlap is the same colour at the same height.
         if len(points) >= 2:
-            if self.s0 <= 1e-9:
+            if self.joints[0] and self.s0 <= 1e-9:
                 points[0] = extended(points[1], points[0], JOINT_OVERLAP)
-            if self.s1 >= self.path.length - 1e-9:
+            if self.joints[1] and self.s1 >= self.path.length - 1e-9:
                 points[-1] = extended(points[-2], points[-1], JOINT_OVERLAP)
         return points
+
+
+def split_offsets(a, b, widest):
+    """Cuts a..b into strips no wider than `widest` near the centre line, ever wider beyond it."""
+    cuts = [a]
+    while b - cuts[-1] > widest * 1.01:
+        near = min(abs(cuts[-1]), abs(b))
+        step = widest if near < 30 else widest * max(1.0, near / 15.0)
+        cuts.append(min(b, cuts[-1] + step))
+    cuts.append(b)
+    return list(zip(cuts, cuts[1:]))
 
 
 def extended(before, end, distance):
@@ -94,25 +115,29 @@ class Piece:
         self.plaza = None
 
     # --- surfaces -------------------------------------------------------------------------------
-    def band(self, *args, **kwargs):
-        self.bands.append(Band(*args, **kwargs))
+    def band(self, path, *args, joints=None, **kwargs):
+        """Bands along the piece's own centre line meet its neighbours at both ends."""
+        if joints is None:
+            joints = (True, True) if path is self.path else (False, False)
+        self.bands.append(Band(path, *args, joints=joints, **kwargs))
 
     def asphalt(self, path, s0, s1, a, b):
         self.band(path, s0, s1, a, b, ASPHALT, collide=True)
 
-    def side_edge(self, path, s0, s1, side):
+    def side_edge(self, path, s0, s1, side, joints=None):
         """Kerb and pavement along the asphalt's edge on one side of `path`."""
         hw = half_width(self.level)
         inner, kerb, outer = side * hw, side * (hw + KERB_WIDTH), side * kerb_edge(self.level)
-        self.band(path, s0, s1, *sorted((inner, kerb)), KERB, thickness=KERB_HEIGHT, collide=True)
-        self.band(path, s0, s1, *sorted((kerb, outer)), PAVEMENT, thickness=PAVEMENT_HEIGHT, collide=True)
+        self.band(path, s0, s1, *sorted((inner, kerb)), KERB, thickness=KERB_HEIGHT, collide=True, joints=joints)
+        self.band(path, s0, s1, *sorted((kerb, outer)), PAVEMENT, thickness=PAVEMENT_HEIGHT, collide=True,
+                  joints=joints)
 
-    def chain_edge(self, chain, pavement_width=PAVEMENT_WIDTH):
+    def chain_edge(self, chain, pavement_width=PAVEMENT_WIDTH, joints=(False, False)):
         """Kerb and pavement on the right of a chain path that runs along a block's edge."""
-        self.band(chain, 0, chain.length, 0, KERB_WIDTH, KERB, thickness=KERB_HEIGHT, collide=True)
+        self.band(chain, 0, chain.length, 0, KERB_WIDTH, KERB, thickness=KERB_HEIGHT, collide=True, joints=joints)
         if pavement_width > 0:
             self.band(chain, 0, chain.length, KERB_WIDTH, KERB_WIDTH + pavement_width, PAVEMENT,
-                      thickness=PAVEMENT_HEIGHT, collide=True)
+                      thickness=PAVEMENT_HEIGHT, collide=True, joints=joints)
 
     def cylinder(self, x, y, z, radius, height, sub, segments=16):
         self.parts.append({"primitive": "cylinder", "radius": radius, "height": height, "segments": segments,
@@ -165,7 +190,7 @@ class Piece:
 
     # --- ground -------------------------------------------------------------------------------
     def grass_along(self, path, s0, s1, inner=-GRASS_REACH, outer=GRASS_REACH):
-        self.band(path, s0, s1, inner, outer, GRASS, y=GRASS_Y)
+        self.band(path, s0, s1, inner, outer, GRASS, y=GRASS_Y, joints=(True, True))
 
     def ground_collider(self, path, s0, s1, a, b):
         self.band(path, s0, s1, a, b, GRASS, y=GRASS_Y, render=False, collide=True)
@@ -186,11 +211,13 @@ class Piece:
         for band in self.bands:
             if not band.render:
                 continue
-            part = {"primitive": "strip", "points": [list(p) for p in band.points()], "width": band.b - band.a}
-            if band.thickness > 0:
-                part["thickness"] = band.thickness
-            part["submesh"] = band.sub
-            parts.append(part)
+            for piece_band in band.split(RENDER_STRIP_WIDTH):
+                part = {"primitive": "strip", "points": [list(p) for p in piece_band.points()],
+                        "width": piece_band.b - piece_band.a}
+                if band.thickness > 0:
+                    part["thickness"] = band.thickness
+                part["submesh"] = band.sub
+                parts.append(part)
         parts += self.parts
         return {"parts": parts}
 
@@ -211,7 +238,7 @@ class Piece:
         for band in self.bands:
             if not band.collide:
                 continue
-            for quad in strip_quads(band.points(), band.b - band.a, band.thickness):
+            for quad in strip_quads(band.points(coarse=True), band.b - band.a, band.thickness):
                 a, b, c, d = (vid(p) for p in quad)
                 if len({a, b, c}) == 3:
                     triangles += [a, b, c]
@@ -329,7 +356,7 @@ def layby_straight(level, kind):
     piece.median(path, 0, 40)
     for side in (LEFT, RIGHT):
         piece.dividers(path, 0, 40, side)
-        piece.chain_edge(layby_chain(hw, side))
+        piece.chain_edge(layby_chain(hw, side), joints=(True, True))
         lo, hi = (hw - 0.01, hw + LAYBY_DEPTH + 0.2) if side == RIGHT else (-hw - LAYBY_DEPTH - 0.2, -hw + 0.01)
         piece.asphalt(path, 4, 36, lo, hi)
         piece.edge_line(path, 0, 4, side)
@@ -403,7 +430,9 @@ def junction(level, kind, sides):
         if side in sides:
             for lower in (True, False):
                 chain = corner_chain(hw, zc, lower, side)
-                piece.chain_edge(chain)
+                # The chains that run along the main road reach the piece's ends there.
+                starts_at_joint = (side == RIGHT) == lower
+                piece.chain_edge(chain, joints=(starts_at_joint, not starts_at_joint))
                 # Asphalt out from the kerb's bend to the corner where the two roads' edges meet.
                 arc_start = chain.segments[0][1]
                 piece.asphalt(chain, arc_start, arc_start + chain.segments[1][1], -rc * (math.sqrt(2) - 1) - 0.3, 0)
@@ -460,7 +489,7 @@ def start_plaza(level, kind):
     piece.asphalt(path, 0, 20, -hw - TUCK, hw + TUCK)
     behind = Path(0, -KERB_WIDTH).straight(20 + KERB_WIDTH)
     for side in (LEFT, RIGHT):
-        piece.side_edge(behind, 0, behind.length, side)
+        piece.side_edge(behind, 0, behind.length, side, joints=(False, True))
         piece.dividers(path, 4, 20, side)
         piece.edge_line(path, 0, 20, side)
         piece.frontages.append(Frontage(behind, 0, behind.length, side, edge))
@@ -530,7 +559,7 @@ def parking_piece(level, kind, side, driveways):
     piece.children.append({"name": "ParkingArea", "transform": {
         "position": [side * (edge + LOT_DEPTH / 2), 0, 20], "euler": [0, 0 if side == RIGHT else 180, 0]}})
     lot_outer = edge + LOT_DEPTH + KERB_WIDTH + 1.2
-    piece.keep_out.append(Footprint(side * (edge + LOT_DEPTH / 2 + 0.75), 20, 0, LOT_DEPTH / 2 + 1.5,
+    piece.keep_out.append(Footprint(side * (edge + LOT_DEPTH / 2 + 1.4), 20, 0, LOT_DEPTH / 2 + 1.4,
                                     LOT_LENGTH / 2 + 1.5))
     # Buildings for every lot piece share one set, so both sides keep back behind a lot's depth.
     for s in (LEFT, RIGHT):

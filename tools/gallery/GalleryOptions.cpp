@@ -70,6 +70,12 @@ std::optional<GalleryOptions> GalleryOptions::Parse(const std::vector<std::strin
         error = "--seed wants a whole number";
         return std::nullopt;
       }
+    } else if (arg == "--sun" && (v = value())) {
+      const std::vector<std::string> angles = Split(*v, ',');
+      if (angles.size() != 2 || !ParseNumber(angles[0], o.sun.x) || !ParseNumber(angles[1], o.sun.y)) {
+        error = "--sun wants PITCH,YAW";
+        return std::nullopt;
+      }
     } else if (arg == "--view" && (v = value())) {
       GalleryView view;
       if (!ParseView(*v, view)) {
@@ -95,7 +101,7 @@ std::optional<GalleryOptions> GalleryOptions::Parse(const std::vector<std::strin
 }
 
 std::string GalleryOptions::Usage() {
-  return "holm_gallery [--out DIR] [--size WxH] [--seed N] [--view NAME:PIECE:ex,ey,ez:tx,ty,tz]... "
+  return "holm_gallery [--out DIR] [--size WxH] [--seed N] [--sun PITCH,YAW] [--view NAME:PIECE:ex,ey,ez:tx,ty,tz]... "
          "[LEVEL:KIND,KIND,...]...\n"
          "Lays each road out from its piece templates and writes DIR/roads-L<level>-<view>.png.\n";
 }
@@ -110,10 +116,9 @@ std::vector<GalleryRoad> GalleryOptions::DefaultRoads() {
 
 std::vector<GalleryView> GalleryOptions::DefaultViews() {
   return {
-      {"start", 0, {-34, 26, -24}, {0, 0, 22}},   {"drive", 2, {2.7f, 2.4f, -12}, {4, 1.2f, 40}},
+      {"start", 0, {0, 16, 44}, {0, 0, -8}},      {"drive", 4, {6.7f, 2.2f, 8}, {10, 1.2f, 60}},
       {"aerial", 5, {70, 80, -30}, {0, 0, 30}},   {"junction", 5, {-40, 30, -10}, {10, 0, 22}},
-      {"curve", 6, {-35, 45, -20}, {-15, 0, 25}}, {"parking", 9, {70, 40, 0}, {20, 0, 20}},
+      {"curve", 6, {-35, 45, -20}, {-15, 0, 25}}, {"side", 9, {70, 40, 0}, {20, 0, 20}},
   };
 }
-
 }  // namespace holm

@@ -28,6 +28,8 @@ struct GalleryOptions {
   int width = 1280;
   int height = 720;
   uint64_t seed = 7;
+  // The sun's pitch and yaw in degrees; it shines along its forward direction.
+  Vec2 sun{48, 140};
   std::vector<GalleryRoad> roads;
   std::vector<GalleryView> views;
 

@@ -16,9 +16,10 @@
 
 namespace holm {
 
-RoadGallery::RoadGallery(Engine& engine, RenderSystem& render) : _engine(engine), _render(render) {
+RoadGallery::RoadGallery(Engine& engine, RenderSystem& render, const Vec2& sunAngles)
+    : _engine(engine), _render(render) {
   GameObject* sun = GameObject::Create("Sun");
-  sun->transform().SetEulerAngles(Vec3(48, 140, 0));
+  sun->transform().SetEulerAngles(Vec3(sunAngles.x, sunAngles.y, 0));
   sun->AddComponent<Light>();
   sun->AddComponent<RenderSettings>();
   GameObject* camera = GameObject::Create("MainCamera");

@@ -12,7 +12,8 @@ namespace holm {
 
 class RoadGallery {
  public:
-  RoadGallery(Engine& engine, RenderSystem& render);
+  // `sun`: the light's pitch and yaw in degrees.
+  RoadGallery(Engine& engine, RenderSystem& render, const Vec2& sun);
 
   // Replaces the current road; false when a piece template is missing.
   bool Build(const GalleryRoad& road);

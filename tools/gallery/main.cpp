@@ -40,7 +40,7 @@ int main(int argc, char** argv) {
   std::error_code ec;
   std::filesystem::create_directories(options->outDir, ec);
 
-  RoadGallery gallery(engine, *render);
+  RoadGallery gallery(engine, *render, options->sun);
   int failures = 0;
   for (const GalleryRoad& road : options->roads) {
     if (!gallery.Build(road)) ++failures;

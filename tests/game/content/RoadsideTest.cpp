@@ -1,5 +1,7 @@
 // Roadside building sets: every set the building table names exists for every road level, the
 // variants of a set differ, and nothing of a set stands on the asphalt of a piece it serves.
+#include <algorithm>
+#include <array>
 #include <set>
 
 #include "ContentFixture.h"
@@ -32,7 +34,8 @@ std::vector<Vec3> Footprint(const BoxCollider& box) {
 TEST_F(ContentTest, EveryBuildingSetOfTheTableExistsForEveryLevelAndItsVariantsDiffer) {
   for (int level : kLevels)
     for (const auto& [kind, set] : MapTool_Building::DefaultBuildingList()) {
-      std::set<std::pair<size_t, int>> looks;
+      // A set's look, by where its solid things stand and how tall they are.
+      std::set<std::vector<std::array<int, 3>>> looks;
       for (int variant = 1; variant <= set.variants; ++variant) {
         const std::string name = SetName(level, set, variant);
         SCOPED_TRACE(name);
@@ -45,8 +48,14 @@ TEST_F(ContentTest, EveryBuildingSetOfTheTableExistsForEveryLevelAndItsVariantsD
         ASSERT_NE(renderer->mesh, Mesh::Placeholder());
         for (const auto& material : renderer->materials) EXPECT_NE(material, Material::Placeholder());
         EXPECT_FALSE(dressing->GetComponentsInChildren<BoxCollider>().empty()) << "nothing solid to hit";
-        looks.insert({renderer->mesh->vertices.size(),
-                      static_cast<int>(dressing->GetComponentsInChildren<BoxCollider>().size())});
+        std::vector<std::array<int, 3>> look;
+        for (BoxCollider* box : dressing->GetComponentsInChildren<BoxCollider>()) {
+          const Vec3 p = box->transform().position();
+          look.push_back({static_cast<int>(std::lround(p.x * 10)), static_cast<int>(std::lround(p.z * 10)),
+                          static_cast<int>(std::lround(box->size().y * 10))});
+        }
+        std::sort(look.begin(), look.end());
+        looks.insert(look);
         DestroyImmediate(dressing);
       }
       EXPECT_EQ(static_cast<int>(looks.size()), set.variants)
