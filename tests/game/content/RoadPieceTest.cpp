@@ -1,8 +1,11 @@
 // Road pieces: each loads cleanly, ends where its kind says, carries path markers on its reference
 // line, and is solid ground where a car drives.
 #include "ContentFixture.h"
+#include "engine/path/PathCreator.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
+#include "game/stage/MapTool.h"
+#include "game/world/GeneratePath.h"
 
 using namespace holm;
 using namespace holm::contenttest;
@@ -121,4 +124,44 @@ TEST_F(ContentTest, LanesAreLevelGroundWithKerbsAndPavementsBesideThem) {
       }
       DestroyImmediate(piece);
     }
+}
+
+TEST_F(ContentTest, TheRoadsReferencePathJoinedFromThePiecesRunsAlongTheirCentreLine) {
+  for (int level : kLevels) {
+    SCOPED_TRACE(level);
+    GameObject* plane = GameObject::Create("Plane");
+    auto* builder = plane->AddComponent<MapTool>();
+    builder->roadLevel = level;
+    plane->AddComponent<GeneratePath>()->rootPlane = plane;
+    auto* holder = plane->AddComponent<PathCreator>();
+    for (const PieceShape& shape : PieceShapes())
+      if (shape.kind != "_C3")
+        if (GameObject* piece = Instantiate(PiecePath(level, shape), &plane->transform()))
+          piece->name = std::to_string(level) + shape.kind;
+    builder->OnReset();
+    const std::vector<Transform*> pieces = plane->transform().children();
+    ASSERT_EQ(pieces.size(), PieceShapes().size());
+    // The way out lies 0.1 right of the line; the turns at both ends of the loop are left out.
+    const VertexPath& path = holder->path();
+    float worst = 0;
+    int checked = 0;
+    for (float d = 0; d < path.length() / 2; d += 1.f) {
+      const Vec3 p = path.GetPointAtDistance(d);
+      float nearest = 1e9f;
+      size_t nearestPiece = 0;
+      for (size_t i = 0; i < pieces.size(); ++i) {
+        const PieceShape& shape = ShapeOf(pieces[i]->gameObject().name.substr(1));
+        const Vec3 local = pieces[i]->InverseTransformPoint(p);
+        if (glm::length(local) > shape.pathLength() + 10) continue;
+        const float distance = shape.DistanceTo(local);
+        if (distance < nearest) nearest = distance, nearestPiece = i;
+      }
+      if (nearestPiece == 0 || nearestPiece + 1 == pieces.size()) continue;
+      worst = std::max(worst, nearest);
+      ++checked;
+    }
+    EXPECT_GT(checked, 500);
+    EXPECT_LT(worst, 0.25f);
+    DestroyImmediate(plane);
+  }
 }

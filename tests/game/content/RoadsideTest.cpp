@@ -75,6 +75,7 @@ TEST_F(ContentTest, RoadsideSetsKeepOffTheAsphaltOfEveryPieceTheyServe) {
         GameObject* dressing = Place("Prefabs/InGame/Building/" + name, problems);
         ASSERT_NE(dressing, nullptr);
         Physics::SyncTransforms();
+        int onTheGround = 0;
         for (BoxCollider* box : dressing->GetComponentsInChildren<BoxCollider>()) {
           // Houses and trees stand on grass; thin things (lamp posts, planters) may stand on pavement.
           const Vec3 size = box->size();
@@ -82,12 +83,14 @@ TEST_F(ContentTest, RoadsideSetsKeepOffTheAsphaltOfEveryPieceTheyServe) {
           for (const Vec3& p : Footprint(*box)) {
             const auto y = SurfaceBelow(*piece, p.x, p.z);
             if (!y) continue;
+            ++onTheGround;
             EXPECT_GT(std::abs(*y), 0.01f) << box->gameObject().name << " stands on asphalt at " << p.x << ", " << p.z;
             if (large) {
               EXPECT_NEAR(*y, kGrass, 0.005f) << box->gameObject().name << " is not on grass at " << p.x << ", " << p.z;
             }
           }
         }
+        EXPECT_GT(onTheGround, 0) << "the piece's ground was not found under its set";
         DestroyImmediate(dressing);
       }
       DestroyImmediate(piece);
