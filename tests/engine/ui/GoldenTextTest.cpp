@@ -58,13 +58,13 @@ TEST_F(GoldenText, SixteenLanguagesShowRealGlyphs) {
   GameObject* background = Rectangle("Background", nullptr, {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}});
   background->AddComponent<Image>()->SetColor(Vec4(0.12f, 0.16f, 0.22f, 1));
   for (size_t i = 0; i < kLanguageLines.size(); ++i) {
-    RectSpec spec;
-    spec.anchorMin = {0, 1};
-    spec.anchorMax = {1, 1};
-    spec.pivot = {0, 1};
-    spec.anchoredPosition = {16, -8 - 44.f * i};
-    spec.sizeDelta = {-32, 44};
-    auto* text = Rectangle(kLanguageLines[i].language, nullptr, spec)->AddComponent<Text>();
+    RectLayout layout;
+    layout.anchorMin = {0, 1};
+    layout.anchorMax = {1, 1};
+    layout.pivot = {0, 1};
+    layout.anchoredPosition = {16, -8 - 44.f * i};
+    layout.sizeDelta = {-32, 44};
+    auto* text = Rectangle(kLanguageLines[i].language, nullptr, layout)->AddComponent<Text>();
     text->SetFontSize(26);
     text->SetFontStyle(FontStyle::Bold);
     text->SetShadow(true);

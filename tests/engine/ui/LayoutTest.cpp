@@ -9,7 +9,7 @@ namespace holm::ui::test {
 namespace {
 struct LayoutCase {
   const char* name;
-  RectSpec spec;
+  RectLayout layout;
   Vec2 min, max;
 };
 
@@ -33,11 +33,11 @@ TEST_F(Layout, RectanglesFollowAnchorsPivotsAndSizes) {
       {"pivot upper left", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 1}, {0, 0}, {100, 100}}, {640, 260}, {740, 360}},
   };
   for (const LayoutCase& c : cases) {
-    auto* rt = Rectangle(c.name, nullptr, c.spec)->GetComponent<RectTransform>();
+    auto* rt = Rectangle(c.name, nullptr, c.layout)->GetComponent<RectTransform>();
     ExpectNear(Min(*rt), c.min, c.name);
     ExpectNear(Max(*rt), c.max, c.name);
     // The Transform is placed at the pivot, in canvas units.
-    ExpectNear(Vec2(rt->transform().position()), c.min + (c.max - c.min) * c.spec.pivot, c.name);
+    ExpectNear(Vec2(rt->transform().position()), c.min + (c.max - c.min) * c.layout.pivot, c.name);
   }
 }
 

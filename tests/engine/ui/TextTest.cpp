@@ -56,9 +56,9 @@ TEST(Utf8Decoding, EveryBadSequenceBecomesReplacementCharacters) {
 class TextLayoutTest : public UiTest {
  protected:
   Text* MakeText(const std::string& content, Vec2 size, int fontSize = 20) {
-    RectSpec spec;
-    spec.sizeDelta = size;
-    auto* text = Rectangle("Text", nullptr, spec)->AddComponent<Text>();
+    RectLayout layout;
+    layout.sizeDelta = size;
+    auto* text = Rectangle("Text", nullptr, layout)->AddComponent<Text>();
     text->SetFontSize(fontSize);
     text->SetText(content);
     return text;

@@ -18,7 +18,7 @@
 
 namespace holm::ui::test {
 
-struct RectSpec {
+struct RectLayout {
   Vec2 anchorMin{0.5f};
   Vec2 anchorMax{0.5f};
   Vec2 pivot{0.5f};
@@ -38,23 +38,23 @@ class UiTest : public ::testing::Test {
   }
   void TearDown() override { Screen::Reset(); }
 
-  GameObject* Rectangle(const std::string& name, Transform* parent, const RectSpec& spec = {}) {
+  GameObject* Rectangle(const std::string& name, Transform* parent, const RectLayout& layout = {}) {
     GameObject* object = GameObject::Create(name, parent ? parent : &canvasObject->transform());
     auto* rt = object->AddComponent<RectTransform>();
-    rt->SetAnchorMin(spec.anchorMin);
-    rt->SetAnchorMax(spec.anchorMax);
-    rt->SetPivot(spec.pivot);
-    rt->SetSizeDelta(spec.sizeDelta);
-    rt->SetAnchoredPosition(spec.anchoredPosition);
+    rt->SetAnchorMin(layout.anchorMin);
+    rt->SetAnchorMax(layout.anchorMax);
+    rt->SetPivot(layout.pivot);
+    rt->SetSizeDelta(layout.sizeDelta);
+    rt->SetAnchoredPosition(layout.anchoredPosition);
     return object;
   }
   // A plain image at a canvas position (lower-left corner) and size.
   Image* Picture(const std::string& name, Vec2 lowerLeft, Vec2 size, Transform* parent = nullptr) {
-    RectSpec spec;
-    spec.anchorMin = spec.anchorMax = spec.pivot = Vec2(0);
-    spec.anchoredPosition = lowerLeft;
-    spec.sizeDelta = size;
-    GameObject* object = Rectangle(name, parent, spec);
+    RectLayout layout;
+    layout.anchorMin = layout.anchorMax = layout.pivot = Vec2(0);
+    layout.anchoredPosition = lowerLeft;
+    layout.sizeDelta = size;
+    GameObject* object = Rectangle(name, parent, layout);
     return object->AddComponent<Image>();
   }
   static Vec2 Min(const RectTransform& rt) { return Vec2(rt.GetWorldCorners()[0]); }
