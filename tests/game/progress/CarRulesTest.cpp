@@ -100,11 +100,7 @@ TEST_F(CarRules, AVideoUpgradeOfAFreeLevelWorksWithNoGold) {
 }
 
 TEST_F(CarRules, RefusalsChangeNothing) {
-  struct Case {
-    const char* name;
-    std::function<void(MainManager&)> setUp;
-    std::function<bool(MainManager&)> refused;
-  } cases[] = {
+  ExpectRefusalsChangeNothing({
       {"select an unowned car", nullptr, [](MainManager& m) { return m.SetCarIndex(1); }},
       {"select car -1", nullptr, [](MainManager& m) { return m.SetCarIndex(-1); }},
       {"select car 18", [](MainManager& m) { m.GetUserInfo().carList.push_back(true); },
@@ -131,18 +127,7 @@ TEST_F(CarRules, RefusalsChangeNothing) {
       {"upgrade stat 4", nullptr, [](MainManager& m) { return m.SetUpgrade(0, 4, true); }},
       {"upgrade car 18", nullptr, [](MainManager& m) { return m.SetUpgrade(18, kMaxspeed, true); }},
       {"experience for car 18", nullptr, [](MainManager& m) { return m.SetExp(18, 10); }},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    user() = UserInfo{};
-    if (c.setUp) c.setUp(*main);
-    ASSERT_TRUE(main->WriteUserInfo(false));
-    const UserInfo before = user();
-    const std::optional<std::string> file = RecordFile();
-    EXPECT_FALSE(c.refused(*main));
-    EXPECT_EQ(user(), before);
-    EXPECT_EQ(RecordFile(), file);
-  }
+  });
 }
 
 TEST_F(CarRules, LevelsFromExperienceAreCappedAtTheLadder) {

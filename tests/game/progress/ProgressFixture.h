@@ -5,11 +5,13 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <sstream>
 #include <string>
+#include <vector>
 
 // Engine.h needs Component complete before it.
 #include "engine/scene/GameObject.h"
@@ -131,6 +133,27 @@ class ProgressTest : public ::testing::Test {
     return text ? UserInfo::FromJson(*text).value_or(UserInfo{}) : UserInfo{};
   }
   UserInfo& user() { return main->GetUserInfo(); }
+
+  // An operation that must be refused, on a record prepared by `setUp` (or a fresh one).
+  struct Refusal {
+    const char* name;
+    std::function<void(MainManager&)> setUp;
+    std::function<bool(MainManager&)> refused;
+  };
+  // Each refusal answers false and leaves the record, in memory and on disk, exactly as it was.
+  void ExpectRefusalsChangeNothing(const std::vector<Refusal>& cases) {
+    for (const Refusal& c : cases) {
+      SCOPED_TRACE(c.name);
+      user() = UserInfo{};
+      if (c.setUp) c.setUp(*main);
+      ASSERT_TRUE(main->WriteUserInfo(false));
+      const UserInfo before = user();
+      const std::optional<std::string> file = RecordFile();
+      EXPECT_FALSE(c.refused(*main));
+      EXPECT_EQ(user(), before);
+      EXPECT_EQ(RecordFile(), file);
+    }
+  }
   // Gives gold and writes it, as a payout would.
   void SetGold(int gold) {
     user().gold = gold;

@@ -200,11 +200,7 @@ TEST_F(ProgressRules, ItemsGoldAndResults) {
 
 // Every refusal leaves the record in memory and the file byte for byte as they were.
 TEST_F(ProgressRules, RefusalsChangeNothing) {
-  struct Case {
-    const char* name;
-    std::function<void(MainManager&)> setUp;
-    std::function<bool(MainManager&)> refused;
-  } cases[] = {
+  ExpectRefusalsChangeNothing({
       {"use an item with none left", [](MainManager& m) { m.GetUserInfo().itemList = {0}; },
        [](MainManager& m) { return m.UseItem(0); }},
       {"use an item kind the list lacks", nullptr, [](MainManager& m) { return m.UseItem(1); }},
@@ -224,18 +220,7 @@ TEST_F(ProgressRules, RefusalsChangeNothing) {
        [](MainManager& m) { return m.GetTimeReward(); }},
       {"score slot 2", nullptr, [](MainManager& m) { return m.SetAddScore(2, 1); }},
       {"a lost two-player run", nullptr, [](MainManager& m) { return m.ClearMulti(false); }},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    user() = UserInfo{};
-    if (c.setUp) c.setUp(*main);
-    ASSERT_TRUE(main->WriteUserInfo(false));
-    const UserInfo before = user();
-    const std::optional<std::string> file = RecordFile();
-    EXPECT_FALSE(c.refused(*main));
-    EXPECT_EQ(user(), before);
-    EXPECT_EQ(RecordFile(), file);
-  }
+  });
 }
 
 TEST_F(ProgressRules, AFailedWriteLeavesTheRecordInMemoryAsItWas) {
