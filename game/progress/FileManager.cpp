@@ -4,7 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "game/data/TextData.h"
-#include "game/progress/AtomicFile.h"
+#include "game/progress/BackedUpFile.h"
 #include "game/progress/UUID.h"
 
 namespace holm {
@@ -29,7 +29,7 @@ std::string FileManager::ReadFile(const std::string& path) {
     return {};
   }
   std::string error;
-  auto text = AtomicFile::Read(FullPath(path), &error);
+  auto text = BackedUpFile::Read(FullPath(path), &error);
   if (text) return std::move(*text);
   Log::Warn("The file could not be read: {}", error);
   std::error_code ec;
@@ -43,7 +43,7 @@ bool FileManager::WriteFile(const std::string& text, const std::string& path) {
     return false;
   }
   std::string error;
-  if (AtomicFile::Write(FullPath(path), text, &error)) return true;
+  if (BackedUpFile::Write(FullPath(path), text, &error)) return true;
   Log::Error("The file could not be written: {}", error);
   return false;
 }
@@ -53,7 +53,7 @@ void FileManager::DeleteFile(const std::string& path) {
   std::error_code ec;
   fs::remove(FullPath(path), ec);
   // Otherwise the next read would bring the deleted record back from its backup.
-  fs::remove(AtomicFile::BackupPath(FullPath(path)), ec);
+  fs::remove(BackedUpFile::BackupPath(FullPath(path)), ec);
 }
 
 // The record in `path`; when that file is missing or damaged, its backup. A damaged file is moved
@@ -62,7 +62,7 @@ void FileManager::DeleteFile(const std::string& path) {
 template <typename Record>
 std::optional<Record> FileManager::ReadRecord(const std::string& path, bool& fileExisted) {
   const fs::path file = FullPath(path);
-  const fs::path backupFile = AtomicFile::BackupPath(file);
+  const fs::path backupFile = BackedUpFile::BackupPath(file);
   std::optional<fs::path> damagedAside;
   bool damaged = false;
   const std::string text = ReadFile(path);
@@ -70,12 +70,12 @@ std::optional<Record> FileManager::ReadRecord(const std::string& path, bool& fil
   if (!text.empty()) {
     if (auto record = Record::FromJson(text)) return record;
     damaged = true;
-    damagedAside = AtomicFile::MoveAside(file);
+    damagedAside = BackedUpFile::MoveAside(file);
   }
   const std::string what = damaged ? path + " is not a valid record (kept as " +
                                          (damagedAside ? damagedAside->filename().string() : "it was") + ")"
                                    : path + " is missing";
-  const auto backup = AtomicFile::Read(backupFile);
+  const auto backup = BackedUpFile::Read(backupFile);
   if (!backup || backup->empty()) {
     if (damaged) Log::Error("{}; there is no backup, a new record is used", what);
     return std::nullopt;
@@ -83,10 +83,10 @@ std::optional<Record> FileManager::ReadRecord(const std::string& path, bool& fil
   fileExisted = true;
   if (auto record = Record::FromJson(*backup)) {
     Log::Warn("{}; the backup is used", what);
-    AtomicFile::Write(file, *backup);
+    BackedUpFile::Write(file, *backup);
     return record;
   }
-  const auto backupAside = AtomicFile::MoveAside(backupFile);
+  const auto backupAside = BackedUpFile::MoveAside(backupFile);
   Log::Error("{}; the backup is not valid either (kept as {}), a new record is used", what,
              backupAside ? backupAside->filename().string() : backupFile.filename().string());
   return std::nullopt;

@@ -1,4 +1,4 @@
-#include "game/progress/AtomicFile.h"
+#include "game/progress/BackedUpFile.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -84,10 +84,10 @@ bool KeepBackup(const fs::path& file, std::string* error) {
   const fs::path staged = WithSuffix(file, ".bak.tmp");
   ::unlink(staged.c_str());
   if (::link(file.c_str(), staged.c_str()) != 0) {
-    const auto old = AtomicFile::Read(file, error);
+    const auto old = BackedUpFile::Read(file, error);
     if (!old || !WriteDurably(staged, *old, error)) return false;
   }
-  if (::rename(staged.c_str(), AtomicFile::BackupPath(file).c_str()) != 0) {
+  if (::rename(staged.c_str(), BackedUpFile::BackupPath(file).c_str()) != 0) {
     SetError(error, file.string() + ".bak: " + ErrnoText());
     ::unlink(staged.c_str());
     return false;
@@ -106,7 +106,7 @@ std::string UtcStamp() {
 
 }  // namespace
 
-std::optional<std::string> AtomicFile::Read(const fs::path& file, std::string* error) {
+std::optional<std::string> BackedUpFile::Read(const fs::path& file, std::string* error) {
   Descriptor fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
   if (fd.get() < 0) {
     SetError(error, file.string() + ": " + ErrnoText());
@@ -126,7 +126,7 @@ std::optional<std::string> AtomicFile::Read(const fs::path& file, std::string* e
   }
 }
 
-bool AtomicFile::Write(const fs::path& file, std::string_view text, std::string* error) {
+bool BackedUpFile::Write(const fs::path& file, std::string_view text, std::string* error) {
   std::error_code ec;
   if (file.has_parent_path()) fs::create_directories(file.parent_path(), ec);
   const fs::path staged = WithSuffix(file, ".tmp");
@@ -145,9 +145,9 @@ bool AtomicFile::Write(const fs::path& file, std::string_view text, std::string*
   return true;
 }
 
-fs::path AtomicFile::BackupPath(const fs::path& file) { return WithSuffix(file, ".bak"); }
+fs::path BackedUpFile::BackupPath(const fs::path& file) { return WithSuffix(file, ".bak"); }
 
-std::optional<fs::path> AtomicFile::MoveAside(const fs::path& file) {
+std::optional<fs::path> BackedUpFile::MoveAside(const fs::path& file) {
   const std::string stamp = ".corrupt-" + UtcStamp();
   fs::path aside = WithSuffix(file, stamp);
   std::error_code ec;

@@ -9,7 +9,7 @@
 
 namespace holm {
 
-class AtomicFile {
+class BackedUpFile {
  public:
   // The whole file, or nullopt with the reason in `error`.
   static std::optional<std::string> Read(const std::filesystem::path& file, std::string* error = nullptr);
