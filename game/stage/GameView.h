@@ -16,16 +16,17 @@
 #include "game/data/GamePhase.h"
 #include "game/stage/GameViewWidgets.h"
 #include "game/stage/ItemType.h"
-#include "game/stage/RunCamera.h"
-#include "game/stage/RunControl.h"
-#include "game/stage/RunPlayerCar.h"
 #include "game/stage/RunProgress.h"
 #include "game/ui/ViewBase.h"
 #include "game/world/NoticeKind.h"
+#include "game/world/RunCamera.h"
+#include "game/world/RunControl.h"
+#include "game/world/RunPlayerCar.h"
+#include "game/world/RunReports.h"
 
 namespace holm {
 
-class GameView : public ViewBase {
+class GameView : public ViewBase, public RunReports {
  public:
   static std::string GetViewName() { return "GameView"; }
 
@@ -39,18 +40,18 @@ class GameView : public ViewBase {
   void Update() override;
 
   void RunGameAction(GameAction action, const Options& options = {});
-  void AddCrashCount(const Vec3& crashPoint);
+  void AddCrashCount(const Vec3& crashPoint) override;
   void GetItem(ItemType type, int itemIndex);
 
-  void RefreshMission(bool pIsOnParkingArea, bool clearMission);
-  void RefreshGoalMission(float distance, float timeDelay);
+  void RefreshMission(bool pIsOnParkingArea, bool clearMission) override;
+  void RefreshGoalMission(float distance, float timeDelay) override;
   void RefreshLaneMission(int laneIndex, float laneDistance, float timeDelay, int remainMissionCount,
-                          bool isMissionProgressing, bool isClear);
-  void RefreshNotice(NoticeKind kind, int speedLimit, bool traficLight, bool isEnd);
+                          bool isMissionProgressing, bool isClear) override;
+  void RefreshNotice(NoticeKind kind, int speedLimit, bool traficLight, bool isEnd) override;
   void SetParticleEffectInCar(const std::string& path);
 
   // Redraws the HUD, works the tutorial and tests the end conditions.
-  void Refresh();
+  void Refresh() override;
   void SetPauseObject(bool isPause);
   void SetShowUi(bool isShow, bool isShowFront_p);
 
@@ -59,7 +60,7 @@ class GameView : public ViewBase {
   void OnClickCamera();
   void OnClickEngine();
 
-  GamePhase GetGamePhase() const { return _gP; }
+  GamePhase GetGamePhase() const override { return _gP; }
   int GetCrashCount() const { return _crashCount; }
   bool GetTutorialPause() const { return _isTutorial && _stageNumber == 1; }
   void SetStage(GameMode gm, int stageNumber) {

@@ -89,7 +89,10 @@ class TestCar : public RunPlayerCar {
  public:
   void SetPauseCar(bool isPauseCar) override { paused = isPauseCar; }
   bool GetPauseCar() const override { return paused; }
+  void SetCarStatus(bool isStop, bool isParkingArea) override {}
   void SetButton() override {}
+  float GetDistance() const override { return 0; }
+  Vec3 GetPosition() const override { return {}; }
   float GetSpeed() const override { return speed; }
   float GetEngineRpm() const override { return rpm; }
   float speed = 0;
@@ -115,6 +118,7 @@ class TestCamera : public RunCamera {
   void SetCamera() override {}
   void ChangeCameraStatus() override {}
   int GetCameraType() const override { return type; }
+  void SetTopView(bool isTopView) override { topView = isTopView; }
   bool IsTopView() const override { return topView; }
   void SetFollow(bool isFollow) override { follow = isFollow; }
   void JumpToTarget() override {}

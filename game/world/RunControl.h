@@ -1,11 +1,17 @@
 #pragma once
-// What the run controller asks of an on-screen control ("btnGear", "btnHand", "btnBreakAccel").
+// What the run controller and the parking spaces ask of an on-screen control ("btnGear", "btnHand",
+// "btnBreakAccel").
+#include <string>
+
 #include "engine/scene/Component.h"
 
 namespace holm {
 
 class RunControl : public Behaviour {
  public:
+  // The control on the object of that name, or null.
+  static RunControl* Find(const std::string& name);
+
   // Lets go as if the finger left the control.
   virtual void ReleasePointer() = 0;
   // Gear lever: 0 D, 1 N, 2 R, 3 P. Pedals: 0 none, 1 accelerator, 2 brake. Wheel: 0.

@@ -1,0 +1,27 @@
+#pragma once
+// What the world objects report to the run controller, the view on the object named "GameView".
+#include "engine/core/Math.h"
+#include "game/data/GamePhase.h"
+#include "game/world/NoticeKind.h"
+
+namespace holm {
+
+class RunReports {
+ public:
+  virtual ~RunReports() = default;
+  // The run controller of the current stage, or null.
+  static RunReports* Find();
+
+  // A crash or a traffic violation at that point.
+  virtual void AddCrashCount(const Vec3& crashPoint) = 0;
+  virtual void RefreshMission(bool pIsOnParkingArea, bool clearMission) = 0;
+  virtual void RefreshGoalMission(float distance, float timeDelay) = 0;
+  virtual void RefreshLaneMission(int laneIndex, float laneDistance, float timeDelay, int remainMissionCount,
+                                  bool isMissionProgressing, bool isClear) = 0;
+  virtual void RefreshNotice(NoticeKind kind, int speedLimit, bool traficLight, bool isEnd) = 0;
+  // Redraws the HUD and tests the end conditions.
+  virtual void Refresh() = 0;
+  virtual GamePhase GetGamePhase() const = 0;
+};
+
+}  // namespace holm
