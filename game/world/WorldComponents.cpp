@@ -1,17 +1,15 @@
 #include "game/world/WorldComponents.h"
 
 #include "engine/path/PathCreator.h"
-#include "game/world/CarPathObject.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "game/world/CartObject.h"
 #include "game/world/GeneratePath.h"
-#include "game/world/LaneMObject.h"
-#include "game/world/NoticeObject.h"
 #include "game/world/NoticePopupGenerateObject.h"
-#include "game/world/ParkingArea.h"
+#include "game/world/ParkingComponents.h"
 #include "game/world/PatrolCar2Object.h"
 #include "game/world/PatrolCarObject.h"
-#include "game/world/SpeedLimitObject.h"
-#include "game/world/TrafficLightObject.h"
+#include "game/world/RuleComponents.h"
+#include "game/world/TrafficComponents.h"
 
 namespace holm {
 
@@ -20,16 +18,13 @@ void RegisterWorldComponents() {
   registry.Add<CartObject>("CartObject");
   registry.Add<PatrolCarObject>("PatrolCarObject");
   registry.Add<PatrolCar2Object>("PatrolCar2Object");
-  registry.Add<LaneMObject>("LaneMObject");
-  registry.Add<TrafficLightObject>("TrafficLightObject");
-  registry.Add<SpeedLimitObject>("SpeedLimitObject");
-  registry.Add<NoticeObject>("NoticeObject");
   registry.Add<NoticePopupGenerateObject>("NoticePopupGenerateObject");
-  registry.Add<CarPathObject>("CarPathObject");
-  registry.Add<ParkingArea>("ParkingArea");
   registry.Add<GeneratePath>("GeneratePath");
-  // The path library has no registration of its own; car paths and the road need its holder.
+  // The road's reference path and every car path are held by the path library's component.
   registry.Add<PathCreator>("PathCreator");
+  RegisterTrafficComponents();
+  RegisterRuleComponents();
+  RegisterParkingComponents();
 }
 
 }  // namespace holm

@@ -1,0 +1,13 @@
+#include "game/world/TrafficComponents.h"
+
+#include "engine/scene/ComponentRegistry.h"
+#include "game/world/CarPathObject.h"
+
+namespace holm {
+
+void RegisterTrafficComponents() {
+  auto& registry = ComponentRegistry::Get();
+  registry.Add<CarPathObject>("CarPathObject");
+}
+
+}  // namespace holm

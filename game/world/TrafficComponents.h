@@ -1,0 +1,8 @@
+#pragma once
+
+namespace holm {
+
+// Registers the traffic on car paths.
+void RegisterTrafficComponents();
+
+}  // namespace holm
