@@ -5,6 +5,7 @@
 #include "engine/template/TemplateSceneBuilder.h"
 #include "game/shell/IntroScene.h"
 #include "game/shell/ShellComponents.h"
+#include "game/shell/StageEntry.h"
 #include "game/stage/StageComponents.h"
 #include "game/ui/GameUiComponents.h"
 #include "game/world/WorldComponents.h"
@@ -34,6 +35,11 @@ int main(int argc, char** argv) {
   holm::App app(parsed.options, {HOLM_ASSETS_DIR, HOLM_GENERATED_ASSETS_DIR});
   RegisterGameComponents();
   holm::InstallTemplateSceneBuilder(app.engine().scenes());
-  app.SetStartScene(holm::IntroScene::GetScenePath());
+  if (const auto stage = parsed.options.stage) {
+    holm::StageEntry::Request(*stage);
+    app.SetStartScene(holm::StageEntry::GetScenePath());
+  } else {
+    app.SetStartScene(holm::IntroScene::GetScenePath());
+  }
   return app.Run();
 }

@@ -4,6 +4,7 @@
 #include "game/shell/IntroScene.h"
 #include "game/shell/IntroView.h"
 #include "game/shell/MainScene.h"
+#include "game/shell/StageEntry.h"
 
 namespace holm {
 
@@ -12,6 +13,7 @@ void RegisterShellComponents() {
   registry.Add<IntroScene>("IntroScene");
   registry.Add<IntroView>("IntroView");
   registry.Add<MainScene>("MainScene");
+  registry.Add<StageEntry>("StageEntry");
 }
 
 }  // namespace holm

@@ -1,0 +1,17 @@
+#pragma once
+// The first scene's script when the game is started straight into a stage (`holmtrace --stage N`):
+// runs the start-up without the logo and loads the stage.
+#include "engine/scene/Component.h"
+
+namespace holm {
+
+class StageEntry : public Behaviour {
+ public:
+  static const char* GetScenePath() { return "Scene/StageEntry"; }
+  // The stage the entry scene loads; set before the scene starts.
+  static void Request(int stageNumber);
+
+  void Start() override;
+};
+
+}  // namespace holm
