@@ -7,4 +7,8 @@ void PatrolCar2Object::Describe(ComponentTypeBuilder<PatrolCar2Object>& t) {
   t.Field("maxVeloDelay", &PatrolCar2Object::maxVeloDelay);
 }
 
+void PatrolCar2Object::OnHearAHorn() {
+  if (delayTime != 0) delayTime = 0.001f;
+}
+
 }  // namespace holm

@@ -10,6 +10,9 @@ class PatrolCar2Object : public Behaviour {
  public:
   static void Describe(ComponentTypeBuilder<PatrolCar2Object>& t);
 
+  // The player's horn: a car waiting at a turn moves on at once.
+  void OnHearAHorn();
+
   float moveVelo = 1;
   float waitTime = 1;
   float maxVeloDelay = 1;

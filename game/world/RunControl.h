@@ -16,6 +16,8 @@ class RunControl : public Behaviour {
   virtual void ReleasePointer() = 0;
   // Gear lever: 0 D, 1 N, 2 R, 3 P. Pedals: 0 none, 1 accelerator, 2 brake. Wheel: 0.
   virtual int GetState() const = 0;
+  // Steering wheel: its angle as a share of full lock, -1 to 1 (positive turns left). Others: 0.
+  virtual float GetAxis() const { return 0; }
   // Only the gear lever has a cursor and a parking hint.
   virtual void SetCursor(int position) {}
   virtual void SetPointer(bool isShow) {}
