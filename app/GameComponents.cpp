@@ -1,0 +1,31 @@
+#include "app/GameComponents.h"
+
+#include "engine/template/TemplateSceneBuilder.h"
+#include "game/shell/IntroScene.h"
+#include "game/shell/ShellComponents.h"
+#include "game/shell/StageEntry.h"
+#include "game/stage/StageComponents.h"
+#include "game/ui/GameUiComponents.h"
+#include "game/world/WorldComponents.h"
+
+namespace holm {
+
+void RegisterGameComponents() {
+  RegisterGameUiComponents();
+  RegisterWorldComponents();
+  RegisterStageComponents();
+  RegisterShellComponents();
+}
+
+void PrepareGame(App& app) {
+  RegisterGameComponents();
+  InstallTemplateSceneBuilder(app.engine().scenes());
+  if (const auto stage = app.options().stage) {
+    StageEntry::Request(*stage);
+    app.SetStartScene(StageEntry::GetScenePath());
+  } else {
+    app.SetStartScene(IntroScene::GetScenePath());
+  }
+}
+
+}  // namespace holm

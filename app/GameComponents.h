@@ -1,0 +1,13 @@
+#pragma once
+// The game's side of the process: the component types its templates may name and the first scene.
+#include "engine/app/launch/App.h"
+
+namespace holm {
+
+// Registers every game component type; the App registers the engine's.
+void RegisterGameComponents();
+// Registers the game's types and scene builder and picks the first scene from the command line:
+// the intro, or with --stage N straight into that stage.
+void PrepareGame(App& app);
+
+}  // namespace holm
