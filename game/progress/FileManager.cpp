@@ -140,6 +140,21 @@ std::vector<std::string> FileManager::ReadText(const std::string& language) {
   return TextData::FromJson(ReadTextTable()).GetLanguage(language);
 }
 
+std::optional<CarPathList> FileManager::ReadCarPathInfo(int stageNum) {
+  if (!_resources) {
+    Log::Error("FileManager: no resource reader for the car-path info");
+    return std::nullopt;
+  }
+  const std::string path = CarPathList::ResourcePath(stageNum);
+  const std::string text = _resources(path);
+  if (text.empty()) return std::nullopt;
+  return CarPathList::Parse(text, path);
+}
+
+bool FileManager::WriteCarPathInfo(const CarPathList& pathList, int stageNum) {
+  return WriteFile(pathList.ToJson(), CarPathList::FilePath(stageNum));
+}
+
 bool FileManager::WriteRecordCar(const std::string& recordJson, int index) {
   const std::string prefix = "/Json/recordData/" + std::to_string(index) + "_";
   for (int n = 0;; ++n) {

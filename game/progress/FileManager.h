@@ -1,6 +1,7 @@
 #pragma once
 // Reads and writes the files in the app's data directory: the player record, the settings record,
-// the device identifier and recorded drives; and reads the text table. Writes are crash-safe: a record
+// the device identifier, recorded drives and the car-path info the authoring writes; and reads the
+// text table and the stages' car-path info resources. Writes are crash-safe: a record
 // is always either the old or the new one in full, and the one before it is kept as a backup.
 #include <filesystem>
 #include <optional>
@@ -10,6 +11,7 @@
 #include "game/data/TextResourceReader.h"
 #include "game/progress/HardWareInfo.h"
 #include "game/progress/UserInfo.h"
+#include "game/world/CarPathList.h"
 
 namespace holm {
 
@@ -47,6 +49,12 @@ class FileManager {
   // The list of one language from the text table resource.
   std::vector<std::string> ReadText(int languageCode);
   std::vector<std::string> ReadText(const std::string& language);
+
+  // The car-path records of a stage from its resource; nothing when it is missing or empty, or is not
+  // a list of records (logged).
+  std::optional<CarPathList> ReadCarPathInfo(int stageNum);
+  // Writes the records as "/Json/mapData/CarPath_<stageNum>.json", making the folders it needs.
+  bool WriteCarPathInfo(const CarPathList& pathList, int stageNum);
 
   // Stores an encoded recorded drive as the first free "/Json/recordData/<index>_<n>.json".
   bool WriteRecordCar(const std::string& recordJson, int index);

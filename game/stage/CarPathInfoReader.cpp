@@ -1,16 +1,24 @@
 #include "game/stage/CarPathInfoReader.h"
 
 #include "engine/resources/ResourceStore.h"
+#include "game/progress/FileManager.h"
 
 namespace holm {
 
-std::optional<CarPathList> CarPathInfoReader::ReadCarPathInfo(int stageNumber) {
-  const std::string path = GetPath(stageNumber);
+namespace {
+
+std::string ReadIfPresent(const std::string& path) {
   ResourceStore& store = ResourceStore::Get();
-  if (!store.Resolve(path, {".json", ".txt"})) return std::nullopt;
+  if (!store.Resolve(path, {".json", ".txt"})) return {};
   std::optional<std::string> text = store.ReadText(path);
-  if (!text || text->empty()) return std::nullopt;
-  return CarPathList::Parse(*text, path);
+  return text ? std::move(*text) : std::string();
+}
+
+}  // namespace
+
+std::optional<CarPathList> CarPathInfoReader::ReadCarPathInfo(int stageNumber) {
+  // Resources only: no data directory is needed.
+  return FileManager({}, ReadIfPresent).ReadCarPathInfo(stageNumber);
 }
 
 }  // namespace holm

@@ -11,6 +11,8 @@ struct CarPath {
   std::map<float, float> centerDistanceList;
   std::vector<int> leftBlinkList;
   std::vector<int> rightBlinkList;
+
+  bool operator==(const CarPath&) const = default;
 };
 
 }  // namespace holm

@@ -7,12 +7,10 @@ namespace holm {
 
 namespace {
 
-constexpr int kMaxLoggedProblems = 32;
-
+// Reads the records, remembering the first problem and how many there were so that a broken file
+// costs one log line.
 class RecordReader {
  public:
-  explicit RecordReader(const std::string& source) : _source(source) {}
-
   CarPath Read(const Json& element, size_t index) {
     CarPath path;
     if (!element.is_object()) {
@@ -25,6 +23,11 @@ class RecordReader {
     if (auto it = element.find("RightBlinkList"); it != element.end())
       ReadBlinks(*it, index, "RightBlinkList", path.rightBlinkList);
     return path;
+  }
+
+  void Report(const std::string& source) const {
+    if (_problems == 0) return;
+    Log::Warn("{}: record {}; {} broken part(s) of the car-path info were left out", source, _first, _problems);
   }
 
  private:
@@ -54,14 +57,24 @@ class RecordReader {
   }
 
   void Problem(size_t index, const std::string& what) {
-    if (++_problems <= kMaxLoggedProblems) Log::Warn("{}: record {} {}", _source, index, what);
+    if (_problems++ == 0) _first = std::to_string(index) + " " + what;
   }
 
-  const std::string& _source;
   int _problems = 0;
+  std::string _first;
 };
 
+Json BlinkJson(const std::vector<int>& list) {
+  Json out = Json::array();
+  for (int vertex : list) out.push_back(vertex);
+  return out;
+}
+
 }  // namespace
+
+std::string CarPathList::ResourcePath(int stageNumber) { return "Json/mapData/CarPath_" + std::to_string(stageNumber); }
+
+std::string CarPathList::FilePath(int stageNumber) { return "/" + ResourcePath(stageNumber) + ".json"; }
 
 std::optional<CarPathList> CarPathList::Parse(std::string_view text, const std::string& source) {
   std::optional<Json> root = JsonField::Parse(text);
@@ -70,10 +83,33 @@ std::optional<CarPathList> CarPathList::Parse(std::string_view text, const std::
     return std::nullopt;
   }
   CarPathList records;
-  RecordReader reader(source);
+  RecordReader reader;
   records.list.reserve(root->size());
   for (size_t i = 0; i < root->size(); ++i) records.list.push_back(reader.Read((*root)[i], i));
+  reader.Report(source);
   return records;
+}
+
+std::string CarPathList::ToJson() const {
+  Json root = Json::array();
+  for (const CarPath& path : list) {
+    Json record = Json::object();
+    Json centers = Json::array();
+    for (const auto& [road, along] : path.centerDistanceList)
+      centers.push_back(Json::array({JsonField::FloatToJson(road), JsonField::FloatToJson(along)}));
+    record["CenterDistanceList"] = std::move(centers);
+    if (!path.leftBlinkList.empty()) record["LeftBlinkList"] = BlinkJson(path.leftBlinkList);
+    if (!path.rightBlinkList.empty()) record["RightBlinkList"] = BlinkJson(path.rightBlinkList);
+    root.push_back(std::move(record));
+  }
+  return root.dump();
+}
+
+size_t CarPathList::EntryCount() const {
+  size_t count = 0;
+  for (const CarPath& path : list)
+    count += path.centerDistanceList.size() + path.leftBlinkList.size() + path.rightBlinkList.size();
+  return count;
 }
 
 }  // namespace holm

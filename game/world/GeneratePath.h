@@ -27,14 +27,14 @@ class GeneratePath : public Behaviour {
   // Rebuilds the loop into this object's PathCreator, through the hand-placed way points when there
   // are any, else through GetWayPointList().
   void OnGeneratePath();
-
   // The road root; found by the name "Plane" on first use when empty.
+  GameObject* RootPlane();
+
   Handle<GameObject> rootPlane;
   LaneType laneType = LaneType::LaneCenter;
   std::vector<Handle<Transform>> customWayPoint;
 
  private:
-  GameObject* RootPlane();
   std::vector<Vec3> CustomWayPointList() const;
 };
 
