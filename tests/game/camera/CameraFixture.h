@@ -1,0 +1,148 @@
+#pragma once
+// A headless game scene with the pieces the camera control finds by name: the player's car with its
+// camera pivot and target, "MainCamera" with its follower, a run controller that counts redraws and
+// the HUD's "btnCameraControl". The progress manager runs on a fresh data directory and the real
+// car table, so the camera kind goes through the real device settings.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+
+// Engine.h needs Component complete before it.
+#include "engine/scene/GameObject.h"
+
+#include "engine/app/Engine.h"
+#include "engine/audio/AudioComponents.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/NullAudioBackend.h"
+#include "engine/core/Time.h"
+#include "engine/platform/DataDirectory.h"
+#include "engine/platform/Preferences.h"
+#include "engine/platform/Settings.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderComponents.h"
+#include "engine/resources/ResourceStore.h"
+#include "engine/routine/RoutineScheduler.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/ui/UiComponents.h"
+#include "game/data/MetaInfo.h"
+#include "game/progress/MainManager.h"
+#include "game/services/GdprManager.h"
+#include "game/ui/GameUiComponents.h"
+#include "game/vehicle/camera/CameraComponents.h"
+#include "game/vehicle/camera/CameraControlButton.h"
+#include "game/vehicle/camera/CameraTraking.h"
+#include "game/world/RunReports.h"
+#include "tests/game/progress/TempDir.h"
+
+namespace holm::cameratest {
+
+// The run controller as far as the camera control uses it: the HUD redraw.
+class CountingReports : public Behaviour, public RunReports {
+ public:
+  void AddCrashCount(const Vec3&) override {}
+  void RefreshMission(bool, bool) override {}
+  void RefreshGoalMission(float, float) override {}
+  void RefreshLaneMission(int, float, float, int, bool, bool) override {}
+  void RefreshNotice(NoticeKind, int, bool, bool) override {}
+  void Refresh() override { ++refreshCount; }
+  GamePhase GetGamePhase() const override { return GamePhase::GP_PLAYING; }
+  int refreshCount = 0;
+};
+
+// One game run: an engine of its own, so a second run is a restart of the game.
+struct GameRun {
+  GameRun() {
+    engine.AddSystem(&routines);
+    engine.AddSystem(&tweens);
+    engine.AddSystem(&audio);
+  }
+  // Systems first, so the engine's world goes before them.
+  RoutineScheduler routines;
+  TweenManager tweens;
+  AudioSystem audio{std::make_unique<NullAudioBackend>()};
+  Engine engine;
+};
+
+inline bool Near(const Vec3& a, const Vec3& b, float tolerance = 1e-4f) { return glm::length(a - b) <= tolerance; }
+
+class CameraTest : public ::testing::Test {
+ protected:
+  CameraTest() {
+    RegisterAudioComponents();
+    RegisterRenderComponents();
+    RegisterUiComponents();
+    RegisterGameUiComponents();
+    RegisterCameraComponents();
+    ComponentRegistry::Get().Add<CountingReports>("CountingReports");
+    DataDirectory::SetOverride(dir.path());
+    Preferences::Reopen();
+    Settings::Reopen();
+    GdprManager::networkCountrySource = nullptr;
+    ResourceStore::Get().UnmountAll();
+    ResourceStore::Get().Mount(std::filesystem::path(HOLM_SOURCE_DIR) / "assets");
+    run = std::make_unique<GameRun>();
+  }
+  ~CameraTest() override {
+    run.reset();
+    Time::SetTimeScale(1);
+    ResourceStore::Get().UnmountAll();
+    ResourceStore::Get().ClearCache();
+    DataDirectory::SetOverride({});
+    Preferences::Reopen();
+    Settings::Reopen();
+  }
+
+  // Ends this run's world and starts the game again on the same data directory.
+  void RestartGame() {
+    run.reset();
+    run = std::make_unique<GameRun>();
+  }
+
+  void BuildScene() {
+    car = GameObject::Create("PlayerCar");
+    car->transform().SetPosition(Vec3(12, 0.4f, 40));
+    car->transform().SetEulerAngles(Vec3(0, 30, 0));
+    GameObject* pivot = GameObject::Create("MainCameraPivot", &car->transform());
+    target = GameObject::Create("MainCameraTarget", &pivot->transform());
+    mainCamera = GameObject::Create("MainCamera");
+    mainCamera->AddComponent<Camera>();
+    tracking = mainCamera->AddComponent<CameraTraking>();
+    reports = GameObject::Create("GameView")->AddComponent<CountingReports>();
+    hud = GameObject::Create("btnCameraControl");
+    control = hud->AddComponent<CameraControlButton>();
+    Frame();
+  }
+
+  void Frame(float dt = 1 / 60.f) { run->engine.Frame(dt); }
+  void Frames(int count, float dt = 1 / 60.f) { run->engine.RunFrames(count, dt); }
+
+  // The settings file as saved, or an empty object when there is none.
+  nlohmann::json SavedSettings() const {
+    std::ifstream in(dir.path() / "Json" / "hardwareInfo.json");
+    if (!in) return nlohmann::json::object();
+    std::stringstream text;
+    text << in.rdbuf();
+    return nlohmann::json::parse(text.str(), nullptr, false);
+  }
+  void WriteSettings(const std::string& json) {
+    std::filesystem::create_directories(dir.path() / "Json");
+    std::ofstream(dir.path() / "Json" / "hardwareInfo.json") << json;
+  }
+
+  test::TempDir dir;
+  std::unique_ptr<GameRun> run;
+  GameObject* car = nullptr;
+  GameObject* target = nullptr;
+  GameObject* mainCamera = nullptr;
+  GameObject* hud = nullptr;
+  CameraTraking* tracking = nullptr;
+  CountingReports* reports = nullptr;
+  CameraControlButton* control = nullptr;
+};
+
+}  // namespace holm::cameratest

@@ -1,0 +1,38 @@
+#pragma once
+// Lays one stage out in the game scene as the designer wrote it (the real road pieces joined by the
+// real road builder, every object a copy of its template placed by road distance and lane) and
+// encodes the laid-out scene as the stage description.
+#include <optional>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "ParamReader.h"
+#include "StageSource.h"
+
+namespace holm {
+
+class HeadlessGame;
+class RoadFrame;
+class Transform;
+
+class StageAuthor {
+ public:
+  StageAuthor(HeadlessGame& game, SourceErrors& errors) : _game(game), _errors(errors) {}
+
+  // The description, keys in the loader's order; nothing when the source cannot be laid out.
+  std::optional<nlohmann::ordered_json> Author(const StageSource& stage);
+  // One entry per line, so that a change to a stage reads as a change to its objects.
+  static std::string Format(const nlohmann::ordered_json& description);
+
+ private:
+  bool BuildRoad(const StageSource& stage, Transform& plane);
+  void PlaceList(const std::vector<EntrySource>& entries, const char* groupName, const RoadFrame& road);
+  void Place(Transform& placed, ParamReader& keys, const RoadFrame& road);
+  static nlohmann::ordered_json EncodeGroup(const Transform& group);
+
+  HeadlessGame& _game;
+  SourceErrors& _errors;
+};
+
+}  // namespace holm

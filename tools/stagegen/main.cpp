@@ -1,0 +1,47 @@
+// holm_stagegen: writes the stage descriptions, their car-path info and the stage table from the
+// authoring files in tools/stagegen/stages (see README.md).
+#include <unistd.h>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <string>
+
+#include "StageGenerator.h"
+#include "engine/core/Log.h"
+
+namespace {
+
+constexpr const char* kUsage =
+    "usage: holm_stagegen [--sources DIR] [--out DIR] [--root DIR]...\n"
+    "  --sources DIR  authoring files <n>.json (default: tools/stagegen/stages)\n"
+    "  --out DIR      resource root that receives Json/mapData and Json/parserData (default: assets)\n"
+    "  --root DIR     one more resource root above the assets, e.g. templates not yet committed\n";
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  holm::GeneratorPaths paths;
+  paths.sources = std::filesystem::path(HOLM_SOURCE_DIR) / "tools/stagegen/stages";
+  paths.output = HOLM_ASSETS_DIR;
+  paths.assetRoots = {HOLM_ASSETS_DIR, HOLM_GENERATED_ASSETS_DIR};
+  for (int i = 1; i < argc; ++i) {
+    const bool hasValue = i + 1 < argc;
+    if (!std::strcmp(argv[i], "--sources") && hasValue) {
+      paths.sources = argv[++i];
+    } else if (!std::strcmp(argv[i], "--out") && hasValue) {
+      paths.output = argv[++i];
+    } else if (!std::strcmp(argv[i], "--root") && hasValue) {
+      paths.assetRoots.emplace_back(argv[++i]);
+    } else {
+      std::fputs(kUsage, stderr);
+      return 2;
+    }
+  }
+  paths.scratch = std::filesystem::temp_directory_path() / ("holm-stagegen-" + std::to_string(::getpid()));
+  holm::Log::SetConsoleLevel(spdlog::level::err);
+  holm::StageGenerator generator(paths);
+  const bool ok = generator.Run();
+  std::filesystem::remove_all(paths.scratch);
+  for (const std::string& line : generator.errors().lines()) std::fprintf(stderr, "holm_stagegen: %s\n", line.c_str());
+  return ok ? 0 : 1;
+}
