@@ -15,7 +15,8 @@ LINE_Y, GROUND_Y = 0.022, 0.012
 
 
 def bay_meshes():
-    """Outline, ground and arrow of one bay, in the bay's space (forward +z: the way the car parks)."""
+    """Outline, ground and direction arrow of one bay, in the bay's space (forward +z: the way the car
+    parks); the lot layouts use the first two, the mission spaces all three."""
     hx, hz, w = BAY_WIDTH / 2 - 0.06, BAY_LENGTH / 2, 0.12
     lines = {"parts": [
         {"primitive": "strip", "points": [[-hx, LINE_Y, -hz], [-hx, LINE_Y, hz]], "width": w},
@@ -35,20 +36,14 @@ def bay_meshes():
 
 
 def bay_template():
-    """One space: the judge and its trigger, the direction arrow first, then the tinted ground and
-    the outline; the colouring pass finds the lines by the name "light_quad"."""
+    """One bay of a lot layout: scenery only, the tinted ground and the outline. The spaces a stage
+    asks the player to park in are mission objects placed on top of the lot."""
     def renderer(mesh, material):
         return {"type": "MeshRenderer", "mesh": mesh, "material": material}
 
     return {
         "name": "ParkingBay",
-        "components": [
-            {"type": "ParkingArea", "isRotate": False},
-            {"type": "BoxCollider", "isTrigger": True, "center": [0, 1, 0], "size": [BAY_WIDTH, 2, BAY_LENGTH]},
-        ],
         "children": [
-            {"name": "Arrow", "children": [
-                {"name": "light_quad", "components": [renderer("Meshes/Parking/Bay_Arrow", "Materials/Line_Y")]}]},
             {"name": "Ground", "components": [renderer("Meshes/Parking/Bay_Ground", "Materials/Line_BY")]},
             {"name": "light_quad", "components": [renderer("Meshes/Parking/Bay_Lines", "Materials/Line_Y")]},
         ],

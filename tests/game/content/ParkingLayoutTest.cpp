@@ -1,7 +1,6 @@
-// Parking lots: every layout loads, and placed by a lot piece its bays are judges with a bay-sized
-// trigger, lines to colour and an arrow first, all on the lot's asphalt.
+// Parking lots: every layout loads, and placed by a lot piece its bays are scenery (lines and ground,
+// no judge: the spaces a stage asks for are mission objects), all on the lot's asphalt.
 #include "ContentFixture.h"
-#include "engine/physics/BoxCollider.h"
 #include "game/stage/MapTool_ParkingArea.h"
 #include "game/world/ParkingArea.h"
 
@@ -31,7 +30,8 @@ TEST_F(ContentTest, EveryLayoutLoadsCleanly) {
     GameObject* layout = Place(path, problems);
     ASSERT_NE(layout, nullptr);
     EXPECT_TRUE(problems.empty()) << problems.front();
-    EXPECT_GE(layout->GetComponentsInChildren<ParkingArea>().size(), 6u);
+    EXPECT_GE(layout->transform().childCount(), 6);
+    EXPECT_TRUE(layout->GetComponentsInChildren<ParkingArea>().empty()) << "a layout bay would count as a mission";
     DestroyImmediate(layout);
   }
 }
@@ -50,24 +50,16 @@ TEST_F(ContentTest, EveryLayoutFitsTheLotOfEveryLotPiece) {
         lot->Building();
         Transform* root = piece->transform().Find("ParkingArea");
         ASSERT_NE(root, nullptr);
-        const std::vector<ParkingArea*> bays = piece->GetComponentsInChildren<ParkingArea>();
-        ASSERT_FALSE(bays.empty());
+        ASSERT_EQ(root->childCount(), 1);
+        Transform& layout = *root->GetChild(0);
+        ASSERT_GT(layout.childCount(), 0);
         Physics::SyncTransforms();
-        for (ParkingArea* bay : bays) {
+        for (Transform* bay : layout.children()) {
           SCOPED_TRACE(bay->gameObject().name);
-          EXPECT_FALSE(bay->isRotate);
-          auto* trigger = bay->GetComponent<BoxCollider>();
-          ASSERT_NE(trigger, nullptr);
-          EXPECT_TRUE(trigger->isTrigger());
-          EXPECT_NEAR(trigger->size().x, 2.6f, 1e-4f);
-          EXPECT_NEAR(trigger->size().z, 5.5f, 1e-4f);
-          Transform& t = bay->transform();
-          ASSERT_GT(t.childCount(), 0);
-          EXPECT_EQ(t.GetChild(0)->gameObject().name, "Arrow");
-          EXPECT_TRUE(HasLine(t));
+          EXPECT_TRUE(HasLine(*bay));
           for (float u : {-1.f, 1.f})
             for (float w : {-1.f, 1.f}) {
-              const Vec3 corner = t.TransformPoint(Vec3(u * 1.3f, 0, w * 2.75f));
+              const Vec3 corner = bay->TransformPoint(Vec3(u * 1.3f, 0, w * 2.75f));
               EXPECT_GT(std::abs(corner.x), PavementEdge(level)) << "on the road's side of the pavement";
               const auto y = SurfaceBelow(*piece, corner.x, corner.z);
               ASSERT_TRUE(y.has_value());

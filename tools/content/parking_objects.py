@@ -1,0 +1,280 @@
+#!/usr/bin/env python3
+"""Writes the goal, parking and guide objects into assets/: the finish gantries, the mission parking
+spaces (plain and turntable), the floating guide arrow, the parking-lot gates, the road notice and the
+tutorial target, with their meshes and two vertex-coloured materials.
+
+    python3 tools/content/parking_objects.py [--assets DIR]
+
+The mission spaces share the bay meshes that gen_content.py writes (Meshes/Parking/Bay_*). The output
+depends on nothing but this code, so running it again gives the same files.
+
+Placement: every object's origin is where the stage puts it, facing +z the way the car drives.
+The goal and the notice stand on the road's reference line; the goal's trigger spans the whole road,
+the notice's the lanes to its right. Gates stand across a lot's driveway, guide arrows in a lane.
+"""
+
+import argparse
+import math
+import os
+import sys
+
+sys.dont_write_bytecode = True  # keep the source folder clean
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+import jsonout  # noqa: E402
+from parking import BAY_LENGTH, BAY_WIDTH  # noqa: E402
+
+LEVELS = (2, 3, 4)
+SOLID = "Materials/MissionObject"
+GLOW = "Materials/MissionGlow"
+MATERIALS = {
+    "MissionObject": {"shader": "Lit", "color": "#ffffff", "vertexColors": True},
+    # Guides read from afar and in shade alike.
+    "MissionGlow": {"shader": "Unlit", "color": "#ffffff", "vertexColors": True},
+}
+
+WHITE, BLACK, BLUE, GREEN, GOLD, RED = "#f4f4f0", "#23262b", "#3aa0ff", "#3ecf6e", "#ffc93c", "#ff4d4d"
+STEEL, DARK_STEEL, DISC = "#7c828c", "#565c66", "#9aa1ab"
+# The finish line and the gantry's banner lie just above the road paint.
+LINE_Y = 0.026
+
+
+def box(size, position, color, euler=None):
+    part = {"primitive": "box", "size": list(size), "position": list(position), "color": color}
+    if euler:
+        part["euler"] = list(euler)
+    return part
+
+
+def cylinder(radius, height, position, color, segments=16):
+    return {"primitive": "cylinder", "radius": radius, "height": height, "position": list(position),
+            "color": color, "segments": segments}
+
+
+def half_width(level):
+    """Asphalt on each side of the reference line."""
+    return 4 * level + 0.7
+
+
+def checker(width, depth, square, y, z_centre, colors=(WHITE, BLACK)):
+    """A chequered band across x, `depth` deep, lying flat at height y."""
+    columns = max(2, round(width / square))
+    rows = max(1, round(depth / square))
+    w, d = width / columns, depth / rows
+    parts = []
+    for r in range(rows):
+        for c in range(columns):
+            x = -width / 2 + (c + 0.5) * w
+            z = z_centre - depth / 2 + (r + 0.5) * d
+            parts.append({"primitive": "plane", "size": [w, d], "position": [x, y, z], "color": colors[(r + c) % 2]})
+    return parts
+
+
+def finish_mesh(level):
+    """Chequered line across the asphalt under a gantry whose posts stand on the pavements."""
+    hw = half_width(level)
+    post_x = hw + 1.2
+    parts = checker(2 * hw, 1.2, 0.6, LINE_Y, 0)
+    for side in (-1, 1):
+        parts.append(cylinder(0.28, 6.2, [side * post_x, 3.1, 0], STEEL))
+        parts.append(cylinder(0.45, 0.3, [side * post_x, 0.15, 0], DARK_STEEL))
+    parts.append(box([2 * post_x + 0.6, 0.35, 0.4], [0, 6.0, 0], STEEL))
+    parts.append(box([2 * hw - 1.0, 1.3, 0.2], [0, 5.1, 0], BLUE))
+    # Chequered strips on both faces of the banner.
+    for face in (-1, 1):
+        for part in checker(2 * hw - 1.6, 0.5, 0.25, 0, 0):
+            x, _, z = part["position"]
+            part.update({"primitive": "box", "size": [part["size"][0], part["size"][1], 0.02],
+                         "position": [x, 5.1 + z, face * 0.11]})
+            parts.append(part)
+    return {"parts": parts}
+
+
+def guide_arrow_mesh():
+    """Three chevrons in a row, the way to go, gold with a white rim."""
+    parts = []
+    for k, z in enumerate((-1.3, 0, 1.3)):
+        for sign in (-1, 1):
+            parts.append(box([0.45, 0.22, 1.7], [sign * 0.55, 0, z], GOLD if k != 1 else WHITE,
+                             euler=[0, -sign * 45, 0]))
+    return {"parts": parts}
+
+
+def tutorial_arrow_mesh():
+    """A big arrow pointing down at the target, with a ring around its point."""
+    parts = [
+        box([0.7, 2.2, 0.35], [0, 1.6, 0], GREEN),
+        box([0.55, 1.7, 0.36], [-0.5, 0.45, 0], GREEN, euler=[0, 0, -45]),
+        box([0.55, 1.7, 0.36], [0.5, 0.45, 0], GREEN, euler=[0, 0, 45]),
+        box([0.3, 1.4, 0.38], [0, 1.7, 0], WHITE),
+    ]
+    return {"parts": parts}
+
+
+def tutorial_ring_mesh():
+    """Twelve short bars in a circle on the ground around the target."""
+    parts = []
+    for k in range(12):
+        a = math.radians(k * 30)
+        parts.append(box([0.6, 0.06, 0.18], [1.3 * math.sin(a), 0.03, 1.3 * math.cos(a)], GREEN,
+                         euler=[0, k * 30 + 90, 0]))
+    return {"parts": parts}
+
+
+def gate_mesh(color):
+    """A thin frame across a lot driveway: two posts and a top bar with a coloured band."""
+    parts = []
+    for side in (-1, 1):
+        parts.append(box([0.18, 3.4, 0.18], [side * 4.0, 1.7, 0], STEEL))
+    parts.append(box([8.2, 0.3, 0.2], [0, 3.45, 0], STEEL))
+    for k in range(-3, 4):
+        parts.append(box([1.1, 0.5, 0.22], [k * 1.1, 3.45, 0], color if k % 2 == 0 else WHITE))
+    return {"parts": parts}
+
+
+def notice_mesh():
+    """A blue notice panel with a white border and mark on a pole in the median."""
+    parts = [
+        cylinder(0.07, 2.3, [0, 1.15, 0], STEEL, segments=10),
+        box([1.15, 1.15, 0.05], [0, 2.75, 0], WHITE),
+        box([1.0, 1.0, 0.07], [0, 2.75, 0], BLUE),
+    ]
+    for face in (-1, 1):
+        parts.append(box([0.16, 0.5, 0.02], [0, 2.88, face * 0.045], WHITE))
+        parts.append(box([0.16, 0.16, 0.02], [0, 2.46, face * 0.045], WHITE))
+    return {"parts": parts}
+
+
+def turntable_mesh():
+    """A grey disc flush with the ground with a darker rim and stripes that show it turning."""
+    parts = [
+        cylinder(3.15, 0.03, [0, 0.015, 0], DARK_STEEL, segments=40),
+        cylinder(3.0, 0.05, [0, 0.025, 0], DISC, segments=40),
+    ]
+    for k in range(4):
+        parts.append(box([0.12, 0.01, 5.8], [0, 0.055, 0], STEEL, euler=[0, k * 45, 0]))
+    return {"parts": parts}
+
+
+def renderer(mesh, material):
+    return {"type": "MeshRenderer", "mesh": mesh, "material": material}
+
+
+def trigger(center, size):
+    return {"type": "BoxCollider", "isTrigger": True, "center": list(center), "size": list(size)}
+
+
+def model(name, mesh, material=SOLID, transform=None):
+    node = {"name": name, "components": [renderer(mesh, material)]}
+    if transform:
+        node["transform"] = transform
+    return node
+
+
+def goal_template():
+    widest = 2 * half_width(max(LEVELS)) + 2
+    return {
+        "name": "GoalMObject",
+        "components": [{"type": "GoalObject"}, trigger([0, 2, 0], [widest, 4, 2])],
+        "children": [model(f"{level}_finish", f"Meshes/Mission/Finish_{level}") for level in LEVELS],
+    }
+
+
+def parking_template(name, turntable):
+    """One mission space: the judge and its trigger, the direction arrow first, then the tinted
+    ground and the outline (named "light_quad", which the colouring pass tells from the ground)."""
+    children = [
+        {"name": "Arrow", "children": [model("light_quad", "Meshes/Parking/Bay_Arrow", "Materials/Line_Y")]},
+        model("Ground", "Meshes/Parking/Bay_Ground", "Materials/Line_BY"),
+        model("light_quad", "Meshes/Parking/Bay_Lines", "Materials/Line_Y"),
+    ]
+    if turntable:
+        children.append(model("Disc", "Meshes/Mission/Turntable"))
+    return {
+        "name": name,
+        "components": [{"type": "ParkingArea", "isRotate": turntable},
+                       trigger([0, 1, 0], [BAY_WIDTH, 2, BAY_LENGTH])],
+        "children": children,
+    }
+
+
+def guide_arrow_template():
+    return {
+        "name": "ArrowMObject",
+        "components": [{"type": "ArrowObject"}, trigger([0, 2, 0], [6, 4, 3])],
+        "children": [model("Model", "Meshes/Mission/GuideArrow", GLOW,
+                           {"position": [0, 1.6, 0], "euler": [-20, 0, 0]})],
+    }
+
+
+def gate_template(name, gate_type, color_name):
+    return {
+        "name": name,
+        # The gate's own "type" field goes inside "fields": "type" names the component.
+        "components": [{"type": "ParkingGateZone", "fields": {"type": gate_type}}, trigger([0, 2, 0], [10, 4, 2])],
+        "children": [model("Frame", f"Meshes/Mission/Gate_{color_name}")],
+    }
+
+
+def notice_template():
+    # Across the right-hand lanes of the widest road, beside the pole in the median.
+    reach = half_width(max(LEVELS))
+    return {
+        "name": "Notice",
+        "components": [{"type": "NoticeObject"}, trigger([reach / 2, 2, 0], [reach, 4, 2])],
+        "children": [model("Sign", "Meshes/Mission/Notice")],
+    }
+
+
+def tutorial_template():
+    # The pictures hang two levels down, so a parking space's colouring pass never reaches them.
+    return {
+        "name": "Object_TutorialTarget",
+        "components": [{"type": "TutorialTargetObject", "arrow": "arrow"}, trigger([0, 2, 0], [4, 4, 4])],
+        "children": [
+            {"name": "arrow", "children": [
+                model("Model", "Meshes/Mission/TutorialArrow", GLOW, {"position": [0, 3.2, 0]}),
+                model("Ring", "Meshes/Mission/TutorialRing", GLOW),
+            ]},
+        ],
+    }
+
+
+def outputs():
+    """Every resource path and its JSON value."""
+    out = {"Materials/" + name: value for name, value in MATERIALS.items()}
+    for level in LEVELS:
+        out[f"Meshes/Mission/Finish_{level}"] = finish_mesh(level)
+    out["Meshes/Mission/GuideArrow"] = guide_arrow_mesh()
+    out["Meshes/Mission/TutorialArrow"] = tutorial_arrow_mesh()
+    out["Meshes/Mission/TutorialRing"] = tutorial_ring_mesh()
+    out["Meshes/Mission/Gate_Enter"] = gate_mesh(GREEN)
+    out["Meshes/Mission/Gate_Exit"] = gate_mesh(RED)
+    out["Meshes/Mission/Notice"] = notice_mesh()
+    out["Meshes/Mission/Turntable"] = turntable_mesh()
+    mission = "Prefabs/InGame/MissionObject/"
+    out[mission + "GoalMObject"] = goal_template()
+    out[mission + "ParkingMObject"] = parking_template("ParkingMObject", False)
+    out[mission + "ParkingMObject_Turn"] = parking_template("ParkingMObject_Turn", True)
+    out[mission + "ArrowMObject"] = guide_arrow_template()
+    world = "Prefabs/InGame/Object/"
+    out[world + "ParkingGateEnter"] = gate_template("ParkingGateEnter", 0, "Enter")
+    out[world + "ParkingGateExit"] = gate_template("ParkingGateExit", 1, "Exit")
+    out[world + "Notice"] = notice_template()
+    out[world + "Object_TutorialTarget"] = tutorial_template()
+    return out
+
+
+def main():
+    here = os.path.dirname(os.path.abspath(__file__))
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--assets", default=os.path.normpath(os.path.join(here, "..", "..", "assets")))
+    args = parser.parse_args()
+    written = []
+    for resource, value in outputs().items():
+        jsonout.write(os.path.join(args.assets, resource + ".json"), value, written)
+    print(f"wrote {len(written)} files under {args.assets}")
+
+
+if __name__ == "__main__":
+    main()
