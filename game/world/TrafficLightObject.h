@@ -1,20 +1,31 @@
 #pragma once
-// A traffic light that wakes when the player nears it and then cycles its colours. The cycle and the
-// red-light judgement arrive with the world-object behaviour; for now it holds what the stage sets.
+// A traffic light that wakes when the player nears it and then cycles its colours; entering its
+// trigger on red counts as a crash.
+#include "engine/path/PathCreator.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
+#include "game/world/RulePlayerContact.h"
 #include "game/world/TrafficLightColor.h"
 
 namespace holm {
 
 class TrafficLightObject : public Behaviour {
  public:
+  static constexpr float kFirstDelay = 0.1f;
+
   static void Describe(ComponentTypeBuilder<TrafficLightObject>& t);
 
-  // Places the markers along the road and shows the housing of the road level; the stage calls it
-  // after setting the values. The placement arrives with the traffic rules.
+  // Places the markers along the road and shows the housings of the road level with their lamps; the
+  // stage calls it after setting the values.
   void LaneSet();
+  // The player passed a marker: the light wakes and the screen shows the warning (or the end effect).
+  void OnMarkerPassed(bool isEnd);
+
+  void Start() override;
+  void Update() override;
+  void OnTriggerEnter(Collider& other) override;
+  void OnTriggerExit(Collider& other) override;
 
   TrafficLightColor trafficLightColor = TrafficLightColor::Green;
   float redDelay = 3;
@@ -31,6 +42,16 @@ class TrafficLightObject : public Behaviour {
   float delayTime = 0;
   bool isAwake = false;
   int laneIndex = 0;
+  Handle<PathCreator> tool;
+
+ private:
+  void PlaceMarkers();
+  void ShowHousings();
+  void FindLamps();
+  void StepColor();
+  void RefreshLamps();
+
+  RulePlayerContact _player;
 };
 
 }  // namespace holm

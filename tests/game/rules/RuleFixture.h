@@ -1,0 +1,176 @@
+#pragma once
+// The rule objects in a headless world with physics and silent audio, the shipped assets, a
+// recording run controller on "GameView", a player car on "PlayerCar" whose road distance and
+// position the test sets, and a real road joined from shipped pieces.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "engine/app/Engine.h"
+#include "engine/app/launch/App.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/NullAudioBackend.h"
+#include "engine/path/PathCreator.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/PhysicsSystem.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/resources/ResourceStore.h"
+#include "engine/scene/GameObject.h"
+#include "engine/template/Template.h"
+#include "engine/template/TemplateInstantiator.h"
+#include "game/stage/MapTool.h"
+#include "game/stage/StageComponents.h"
+#include "game/world/GeneratePath.h"
+#include "game/world/RunPlayerCar.h"
+#include "game/world/RunReports.h"
+#include "game/world/WorldComponents.h"
+
+namespace holm::ruletest {
+
+struct LaneReport {
+  int laneIndex;
+  float laneDistance;
+  float timeDelay;
+  int remainMissionCount;
+  bool isMissionProgressing;
+  bool isClear;
+};
+
+struct NoticeReport {
+  NoticeKind kind;
+  int speedLimit;
+  bool traficLight;
+  bool isEnd;
+  bool operator==(const NoticeReport&) const = default;
+};
+
+// Keeps every report in the order it came.
+class RecordingReports : public Behaviour, public RunReports {
+ public:
+  void AddCrashCount(const Vec3& crashPoint) override { crashes.push_back(crashPoint); }
+  void RefreshMission(bool pIsOnParkingArea, bool clearMission) override {
+    missions.push_back({pIsOnParkingArea, clearMission});
+    order.push_back('M');
+    // A finished unit must already have left its group when it reports.
+    GameObject* group = GameObject::Find("MissionObject");
+    groupSizeAtMission.push_back(group ? group->transform().childCount() : -1);
+  }
+  void RefreshGoalMission(float, float) override {}
+  void RefreshLaneMission(int laneIndex, float laneDistance, float timeDelay, int remainMissionCount,
+                          bool isMissionProgressing, bool isClear) override {
+    lanes.push_back({laneIndex, laneDistance, timeDelay, remainMissionCount, isMissionProgressing, isClear});
+    order.push_back('L');
+  }
+  void RefreshNotice(NoticeKind kind, int speedLimit, bool traficLight, bool isEnd) override {
+    notices.push_back({kind, speedLimit, traficLight, isEnd});
+  }
+  void Refresh() override {}
+  GamePhase GetGamePhase() const override { return phase; }
+
+  GamePhase phase = GamePhase::GP_PLAYING;
+  std::vector<Vec3> crashes;
+  std::vector<std::pair<bool, bool>> missions;
+  std::vector<int> groupSizeAtMission;
+  std::vector<LaneReport> lanes;
+  std::vector<NoticeReport> notices;
+  std::string order;
+};
+
+// The car's measured road distance and position are the test's.
+class TestPlayerCar : public RunPlayerCar {
+ public:
+  void SetPauseCar(bool) override {}
+  bool GetPauseCar() const override { return false; }
+  void SetCarStatus(bool, bool) override {}
+  void SetButton() override {}
+  float GetSpeed() const override { return 0; }
+  float GetEngineRpm() const override { return 0; }
+  float GetDistance() const override { return distance; }
+  Vec3 GetPosition() const override { return position; }
+  float distance = 0;
+  Vec3 position{0};
+};
+
+class RuleTest : public ::testing::Test {
+ public:
+  static void SetUpTestSuite() {
+    App::RegisterEngineComponents();
+    RegisterWorldComponents();
+    RegisterStageComponents();
+    ResourceStore& store = ResourceStore::Get();
+    store.UnmountAll();
+    store.Mount(std::string(HOLM_SOURCE_DIR) + "/assets");
+    Template::InstallLoader(store);
+  }
+
+  void SetUp() override {
+    engine.AddSystem(&audio);
+    reports = GameObject::Create("GameView")->AddComponent<RecordingReports>();
+  }
+
+  // A road of `level` from the given pieces (the start piece comes first), joined by the road builder.
+  Transform& BuildRoad(int level, const std::vector<std::string>& kinds) {
+    GameObject* plane = GameObject::Create("Plane");
+    plane->AddComponent<PathCreator>();
+    plane->AddComponent<GeneratePath>();
+    auto* tool = plane->AddComponent<MapTool>();
+    tool->roadLevel = level;
+    for (const std::string& kind : kinds) {
+      const std::string name = std::to_string(level) + kind;
+      std::shared_ptr<Template> piece = Template::Load("Prefabs/InGame/Plane/" + name);
+      EXPECT_TRUE(piece) << name;
+      if (piece) TemplateInstantiator::Instantiate(*piece, &plane->transform())->name = name;
+    }
+    tool->OnReset();
+    return plane->transform();
+  }
+  static const VertexPath& RoadPath() { return GameObject::Find("Plane")->GetComponent<PathCreator>()->path(); }
+
+  GameObject* Place(const std::string& path, GameObject* parent = nullptr) {
+    std::shared_ptr<Template> source = Template::Load(path);
+    EXPECT_TRUE(source) << path;
+    return source ? TemplateInstantiator::Instantiate(*source, parent ? &parent->transform() : nullptr) : nullptr;
+  }
+
+  // The player's car: a body on the "Player" layer with a front and a rear collider, moved by the test
+  // (kinematic) or flying at its velocity (no gravity, no drag).
+  Rigidbody& MakeCar(const Vec3& position, bool kinematic = true) {
+    GameObject* car = GameObject::Create("PlayerCar");
+    car->SetLayer(Layers::NameToLayer("Player"));
+    car->transform().SetPosition(position);
+    auto* body = car->AddComponent<Rigidbody>();
+    body->SetKinematic(kinematic);
+    body->SetUseGravity(false);
+    for (float z : {-1.2f, 1.2f}) {
+      GameObject* part = GameObject::Create("Part", &car->transform());
+      part->transform().SetLocalPosition(Vec3(0, 0.7f, z));
+      part->AddComponent<BoxCollider>()->SetSize(Vec3(1.8f, 1.2f, 2.0f));
+    }
+    return *body;
+  }
+
+  // A trigger box on a new object, with the rule component T.
+  template <typename T>
+  T& MakeTrigger(const std::string& name, const Vec3& position, Transform* parent = nullptr) {
+    GameObject* object = GameObject::Create(name, parent);
+    object->transform().SetPosition(position);
+    auto* box = object->AddComponent<BoxCollider>();
+    box->SetTrigger(true);
+    box->SetSize(Vec3(10, 3, 1));
+    return *object->AddComponent<T>();
+  }
+
+  void Frames(int count, float dt = 0.02f) {
+    for (int i = 0; i < count; ++i) engine.Frame(dt);
+  }
+
+  Engine engine;
+  PhysicsSystem physics{engine};
+  AudioSystem audio{std::make_unique<NullAudioBackend>()};
+  RecordingReports* reports = nullptr;
+};
+
+}  // namespace holm::ruletest
