@@ -6,6 +6,9 @@
 #include "game/shell/StageEntry.h"
 #include "game/stage/StageComponents.h"
 #include "game/ui/GameUiComponents.h"
+#include "game/vehicle/camera/CameraComponents.h"
+#include "game/vehicle/car/CarComponents.h"
+#include "game/vehicle/controls/ControlComponents.h"
 #include "game/world/WorldComponents.h"
 
 namespace holm {
@@ -15,6 +18,9 @@ void RegisterGameComponents() {
   RegisterWorldComponents();
   RegisterStageComponents();
   RegisterShellComponents();
+  RegisterCarComponents();
+  RegisterControlComponents();
+  RegisterCameraComponents();
 }
 
 void PrepareGame(App& app) {
