@@ -1,5 +1,5 @@
 #pragma once
-// The rule objects in a headless world with physics and silent audio, the shipped assets, a
+// The rule objects in the content tests' world (physics, the shipped assets) with silent audio, a
 // recording run controller on "GameView", a player car on "PlayerCar" whose road distance and
 // position the test sets, and a real road joined from shipped pieces.
 #include <gtest/gtest.h>
@@ -9,24 +9,19 @@
 #include <string>
 #include <vector>
 
-#include "engine/app/Engine.h"
-#include "engine/app/launch/App.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/path/PathCreator.h"
 #include "engine/physics/BoxCollider.h"
-#include "engine/physics/PhysicsSystem.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/resources/ResourceStore.h"
 #include "engine/scene/GameObject.h"
 #include "engine/template/Template.h"
 #include "engine/template/TemplateInstantiator.h"
 #include "game/stage/MapTool.h"
-#include "game/stage/StageComponents.h"
 #include "game/world/GeneratePath.h"
 #include "game/world/RunPlayerCar.h"
 #include "game/world/RunReports.h"
-#include "game/world/WorldComponents.h"
+#include "tests/game/content/ContentFixture.h"
 
 namespace holm::ruletest {
 
@@ -94,18 +89,8 @@ class TestPlayerCar : public RunPlayerCar {
   Vec3 position{0};
 };
 
-class RuleTest : public ::testing::Test {
+class RuleTest : public contenttest::ContentTest {
  public:
-  static void SetUpTestSuite() {
-    App::RegisterEngineComponents();
-    RegisterWorldComponents();
-    RegisterStageComponents();
-    ResourceStore& store = ResourceStore::Get();
-    store.UnmountAll();
-    store.Mount(std::string(HOLM_SOURCE_DIR) + "/assets");
-    Template::InstallLoader(store);
-  }
-
   void SetUp() override {
     engine.AddSystem(&audio);
     reports = GameObject::Create("GameView")->AddComponent<RecordingReports>();
@@ -167,8 +152,6 @@ class RuleTest : public ::testing::Test {
     for (int i = 0; i < count; ++i) engine.Frame(dt);
   }
 
-  Engine engine;
-  PhysicsSystem physics{engine};
   AudioSystem audio{std::make_unique<NullAudioBackend>()};
   RecordingReports* reports = nullptr;
 };
