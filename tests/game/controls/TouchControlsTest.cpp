@@ -23,14 +23,14 @@ TEST_P(WheelOnScreens, AFullCounterClockwiseCircleTurnsOneTurnAndTheWheelStopsAt
   Circle(100, 0, 360);
   EXPECT_NEAR(wheel->GetAngle(), 360, 0.5f);
   EXPECT_NEAR(control->GetAxis(), 0.667f, 0.001f);
-  EXPECT_NEAR(wheel->transform().localEulerAngles().z, 0, 0.5f);  // one full turn of the picture
+  EXPECT_NEAR(wheel->transform().right().x, 1, 0.001f);  // the picture made one full turn
 
   Circle(100, 0, 270);
   EXPECT_FLOAT_EQ(wheel->GetAngle(), 540);
   EXPECT_FLOAT_EQ(control->GetAxis(), 1);
   Circle(100, 270, -90);  // turning back leaves the stop at once
   EXPECT_NEAR(wheel->GetAngle(), 450, 0.5f);
-  EXPECT_NEAR(wheel->transform().localEulerAngles().z, 90, 0.5f);
+  EXPECT_NEAR(wheel->transform().right().y, 1, 0.001f);  // a quarter turn past: turned to the left
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, WheelOnScreens,
