@@ -1,5 +1,7 @@
 #include "game/world/CarPathList.h"
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
 #include "game/data/JsonField.h"
 
@@ -7,8 +9,9 @@ namespace holm {
 
 namespace {
 
-// Reads the records, remembering the first problem and how many there were so that a broken file
-// costs one log line.
+constexpr size_t kMaxNamedProblems = 8;
+
+// Reads the records, collecting the kinds of problems so that a broken file costs one log line.
 class RecordReader {
  public:
   CarPath Read(const Json& element, size_t index) {
@@ -27,7 +30,9 @@ class RecordReader {
 
   void Report(const std::string& source) const {
     if (_problems == 0) return;
-    Log::Warn("{}: record {}; {} broken part(s) of the car-path info were left out", source, _first, _problems);
+    std::string kinds;
+    for (const std::string& problem : _named) kinds += (kinds.empty() ? "" : "; ") + problem;
+    Log::Warn("{}: {} ({} broken part(s) left out)", source, kinds, _problems);
   }
 
  private:
@@ -57,11 +62,14 @@ class RecordReader {
   }
 
   void Problem(size_t index, const std::string& what) {
-    if (_problems++ == 0) _first = std::to_string(index) + " " + what;
+    ++_problems;
+    std::string named = "record " + std::to_string(index) + " " + what;
+    if (_named.size() < kMaxNamedProblems && std::find(_named.begin(), _named.end(), named) == _named.end())
+      _named.push_back(std::move(named));
   }
 
   int _problems = 0;
-  std::string _first;
+  std::vector<std::string> _named;
 };
 
 Json BlinkJson(const std::vector<int>& list) {
