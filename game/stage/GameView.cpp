@@ -950,6 +950,7 @@ void GameView::TutorialStep0() {
   const RunControl* pedals = Control("btnBreakAccel");
   const bool braking = pedals && pedals->GetState() == 2;
   SetShown(_widgets.imgTutoPointer, !braking);
+  if (!braking) AimTutorialPointer(_widgets.imgBreak, Vec3(0, -77, 0));
   SetShown(_widgets.btnEngine, braking);
   ShowTutorialText(braking ? static_cast<int>(TextList::TUTORIAL_2) : static_cast<int>(TextList::TUTORIAL_1));
 }
@@ -965,6 +966,7 @@ void GameView::TutorialStep1() {
     const int layout = _progress->GetControlType();
     const bool known = layout == 0 || layout == 1;
     SetShown(_widgets.imgTutoPointer, known);
+    if (known) AimTutorialPointer(_widgets.imgGearD, Vec3(30, 0, 0));
     SetShown(_widgets.lblTutorial, known);
     if (known) ShowTutorialText(static_cast<int>(TextList::TUTORIAL_3));
     return;
@@ -980,7 +982,14 @@ void GameView::TutorialStep1() {
     return;
   }
   SetShown(_widgets.imgTutoPointer, true);
+  AimTutorialPointer(_widgets.imgAccel, Vec3(0));
   ShowTutorialText(static_cast<int>(TextList::TUTORIAL_4));
+}
+
+void GameView::AimTutorialPointer(const Handle<GameObject>& control, const Vec3& offset) {
+  GameObject* pointer = _widgets.imgTutoPointer.Get();
+  const GameObject* target = control.Get();
+  if (pointer && target) pointer->transform().SetPosition(target->transform().position() + offset);
 }
 
 void GameView::ShowTutorialText(int textList) {

@@ -142,6 +142,8 @@ class GameView : public ViewBase, public RunReports {
   void TutorialStep0();
   void TutorialStep1();
   void ShowTutorialText(int textList);
+  // Puts the tutorial pointer at `offset` from a control's picture.
+  void AimTutorialPointer(const Handle<GameObject>& control, const Vec3& offset);
   void LayOutTimeGauge();
   void ReapplyEffectSound();
 

@@ -48,6 +48,7 @@ void GameViewWidgets::Bind(Transform& view) {
   imgBreak = ChildObject(TransformOf(btnBreakAccel), "imgBreak");
   imgAccel = ChildObject(TransformOf(btnBreakAccel), "imgAccel");
   btnGear = ChildObject(ui, "btnGear");
+  imgGearD = ChildObject(TransformOf(btnGear), "imgGearD");
   btnHand = ChildObject(ui, "btnHand");
   imgTimerBg = ChildObject(ui, "imgTimerBg");
   lblTimer = Part<ui::Text>(TransformOf(imgTimerBg), "lblTimer");

@@ -25,6 +25,8 @@ struct GameViewWidgets {
   Handle<ui::CanvasGroup> parkingInfoGroup;
   std::array<Handle<GameObject>, 4> pnlInfo;
   Handle<GameObject> btnBreakAccel, imgBreak, imgAccel, btnGear, btnHand;
+  // The lever's letter of D, which the tutorial points beside.
+  Handle<GameObject> imgGearD;
   Handle<GameObject> imgTimerBg, imgParkingMode, imgSpeedBg, imgSpeedUnit;
   Handle<ui::Text> lblTimer, lblSpeed;
   Handle<ui::Image> imgNotice;

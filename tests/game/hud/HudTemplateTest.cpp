@@ -325,3 +325,31 @@ TEST(HudSprites, EveryNamedSpriteHasASource) {
 }
 
 }  // namespace
+
+namespace {
+
+// The first stage's lesson points at the brake, then beside the lever's D, then at the accelerator.
+TEST_F(HudTemplate, TheLessonPointerMovesToTheControlOfEachStep) {
+  GameView& run = Start(GameMode::GM_STAGE, 1, Description(20, Missions("GoalMObject", 1)));
+  RunSeconds(0.3f);
+  auto pointer = [&] { return Vec2(Widget("pnlUi/pnlTutorial/imgTutoPointer").position()); };
+  auto at = [&](const char* path) { return Vec2(Widget(path).position()); };
+  EXPECT_TRUE(Widget("pnlUi/pnlTutorial/imgTutoPointer").gameObject().activeSelf());
+  EXPECT_EQ(pointer(), at("pnlUi/btnBreakAccel/imgBreak") - Vec2(0, 77));
+
+  RunControl* pedals = Widget("pnlUi/btnBreakAccel").gameObject().GetComponent<RunControl>();
+  RunControl* gear = Widget("pnlUi/btnGear").gameObject().GetComponent<RunControl>();
+  pedals->SetCursor(2);
+  run.Refresh();
+  run.OnClickEngine();
+  pedals->SetCursor(0);
+  run.Refresh();
+  EXPECT_EQ(gear->GetState(), 3) << "still in P";
+  EXPECT_EQ(pointer(), at("pnlUi/btnGear/imgGearD") + Vec2(30, 0));
+
+  gear->SetCursor(0);
+  run.Refresh();
+  EXPECT_EQ(pointer(), at("pnlUi/btnBreakAccel/imgAccel"));
+}
+
+}  // namespace
