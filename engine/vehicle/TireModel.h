@@ -1,7 +1,8 @@
 #pragma once
 // The tyre: how much force a contact patch can pass for a given load, slip and brake. Grip rises
 // with slip to a peak and falls past it toward a sliding level set by the force-curve shape; a
-// braked wheel locks once its brake force reaches the brake force to maximum slip and then slides.
+// braked wheel locks once its brake force reaches the brake force to maximum slip and is more than the
+// tyre's grip, and then slides.
 
 namespace holm {
 

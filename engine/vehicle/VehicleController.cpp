@@ -160,15 +160,30 @@ void VehicleController::WakeOnInput(Rigidbody& rb) {
   if (rb.IsSleeping() && (changed || _throttle != 0)) rb.WakeUp();
 }
 
-TireInput VehicleController::TireInputOf(int index, const WheelCollider& wheel, const Rigidbody& rb,
-                                         float drive) const {
+float VehicleController::MeanGroundedLoad() const {
+  float total = 0;
+  int grounded = 0;
+  for (const VehicleWheel& entry : wheels) {
+    const WheelCollider* w = entry.collider.Get();
+    if (!w || !w->isActiveAndEnabled() || !w->isGrounded()) continue;
+    total += w->load();
+    ++grounded;
+  }
+  return grounded > 0 ? total / grounded : 0;
+}
+
+TireInput VehicleController::TireInputOf(const WheelCollider& wheel, const Rigidbody& rb, float drive,
+                                         float meanLoad) const {
   TireInput in;
   const Vec2 patch = wheel.PatchVelocity(rb);
   in.load = wheel.load();
   in.forwardSpeed = patch.x;
   in.sidewaysSpeed = patch.y;
   in.driveForce = drive;
-  in.brakeForce = _maxBrakeForce * std::min(1.f, _brake + (index >= 2 ? _handbrake : 0.f));
+  // Brake and handbrake work every wheel. The force is shared out by load, so a wheel that weight
+  // transfer unloads does not lock early while a loaded one has grip to spare.
+  const float share = meanLoad > 0 ? wheel.load() / meanLoad : 1;
+  in.brakeForce = _maxBrakeForce * std::min(1.f, _brake + _handbrake) * share;
   in.rollingResistance = std::abs(_throttle) < kCoastThrottle ? _rollingResistance : 0;
   in.friction = _tireFriction;
   in.forceCurveShape = _forceCurveShape;
@@ -205,6 +220,7 @@ void VehicleController::FixedUpdate() {
   ApplyAntiRoll();
   // The suspension and the engine push first; the tyres then hold the patches as far as grip allows.
   const float drive = drivenOnGround > 0 ? DriveForce(forwardSpeed()) / drivenOnGround : 0;
+  const float meanLoad = MeanGroundedLoad();
   const Vec3 centre = rb->worldCenterOfMass();
   Vec3 force(0), torque(0);
   _patches.clear();
@@ -218,7 +234,7 @@ void VehicleController::FixedUpdate() {
     patch.forward = hit.forwardDir;
     patch.side = hit.sidewaysDir;
     patch.groundVelocity = w->groundVelocity();
-    patch.grip = TireModel::Grip(TireInputOf(i, *w, *rb, IsDriven(i) ? drive : 0));
+    patch.grip = TireModel::Grip(TireInputOf(*w, *rb, IsDriven(i) ? drive : 0, meanLoad));
     const Vec3 push = w->suspensionForce();
     const Vec3 pull = patch.forward * patch.grip.drive;
     force += push + pull;

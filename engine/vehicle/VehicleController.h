@@ -1,8 +1,9 @@
 #pragma once
 // A road car on raycast wheels. Inputs each physics step: steering (-1 left .. 1 right), throttle
 // (-1 .. 1, negative drives backward), brake and handbrake (0 .. 1). The wheel list is ordered front
-// axle first, left and right alternating; the first axle steers, the handbrake holds every axle
-// behind it. Needs a Rigidbody on its object.
+// axle first, left and right alternating; the first axle steers. Brake and handbrake both work every
+// wheel (their sum, up to the maximum brake force), shared out by the wheels' loads. Needs a Rigidbody
+// on its object.
 #include <vector>
 
 #include "engine/scene/Component.h"
@@ -39,10 +40,10 @@ class VehicleController : public Behaviour {
   // Part of the drive force that holds the car back when the throttle asks for less speed.
   float engineBraking() const { return _engineBraking; }
   void SetEngineBraking(float fraction);
-  // Brake force of one wheel at full brake, N.
+  // Brake force of a wheel carrying the mean load at full brake, N (a wheel gets its share of the load).
   float maxBrakeForce() const { return _maxBrakeForce; }
   void SetMaxBrakeForce(float force);
-  // Brake force at which a wheel locks and slides, N.
+  // Brake force from which a wheel locks and slides once the brake is more than its tyre holds, N.
   float brakeForceToMaxSlip() const { return _brakeForceToMaxSlip; }
   void SetBrakeForceToMaxSlip(float force);
   // Peak friction coefficient of the tyres.
@@ -90,7 +91,9 @@ class VehicleController : public Behaviour {
   float SteerAngleOf(int index, float steer) const;
   void WakeOnInput(Rigidbody& rb);
   void ApplyAntiRoll();
-  TireInput TireInputOf(int index, const WheelCollider& wheel, const Rigidbody& rb, float drive) const;
+  // Mean load of the wheels on the ground, N.
+  float MeanGroundedLoad() const;
+  TireInput TireInputOf(const WheelCollider& wheel, const Rigidbody& rb, float drive, float meanLoad) const;
 
   float _steering = 0, _throttle = 0, _brake = 0, _handbrake = 0;
   float _lastInputs[4] = {0, 0, 0, 0};

@@ -1,5 +1,6 @@
 // Every car and bus template: loads cleanly, has the parts the car set-up and the traffic look
-// for by name, and fits its car-table row.
+// for by name, and fits its car-table row. The player's car template is checked with its controller
+// in tests/game/car.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -7,19 +8,13 @@
 
 #include "CarAssets.h"
 #include "engine/app/Engine.h"
-#include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/physics/BoxCollider.h"
-#include "engine/physics/Rigidbody.h"
 #include "engine/render/BlobShadow.h"
-#include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Layers.h"
 #include "engine/template/TemplateInstantiator.h"
-#include "engine/vehicle/VehicleAudio.h"
-#include "engine/vehicle/VehicleController.h"
-#include "engine/vehicle/WheelCollider.h"
 #include "game/data/MetaInfo.h"
 
 namespace holm::test {
@@ -137,58 +132,6 @@ TEST_F(CarTemplatesTest, PlayerCarsFitTheirTableRow) {
   }
   // Most models differ in size; a few share a footprint and differ in shape and colour only.
   EXPECT_GE(footprints.size(), 14u);
-}
-
-TEST_F(CarTemplatesTest, PlayerCarHasTheNamedPartsTheCarSetUpLooksFor) {
-  LogCapture log;
-  GameObject* car = Instantiate("Prefabs/InGame/Player/PlayerCar");
-  ASSERT_NE(car, nullptr);
-  EXPECT_TRUE(log.Lines().empty()) << log.Lines().front();
-  EXPECT_EQ(car->layer(), Layers::NameToLayer("Player"));
-  ASSERT_NE(car->GetComponent<Rigidbody>(), nullptr);
-  auto* vehicle = car->GetComponent<VehicleController>();
-  ASSERT_NE(vehicle, nullptr);
-  EXPECT_FALSE(vehicle->enabled()) << "switched on once the model is wired";
-  EXPECT_NE(car->GetComponent<VehicleAudio>(), nullptr);
-
-  Transform& body = *car->transform().GetChild(0);
-  for (const char* wheel : {"Wheel_Front_L", "Wheel_Rear_L", "Wheel_Rear_L1", "Wheel_Rear_L2", "Wheel_Front_R",
-                            "Wheel_Rear_R", "Wheel_Rear_R1", "Wheel_Rear_R2"}) {
-    Transform* w = body.Find(std::string("Wheel Colliders/") + wheel);
-    ASSERT_NE(w, nullptr) << wheel;
-    EXPECT_NE(w->gameObject().GetComponent<WheelCollider>(), nullptr) << wheel;
-  }
-  Transform* probes = body.Find("Car_Collider");
-  ASSERT_NE(probes, nullptr);
-  // One probe per parking point of the table: the set-up places child k at point k.
-  ASSERT_EQ(probes->childCount(), 4);
-  for (int k = 0; k < 4; ++k) {
-    auto* probe = probes->GetChild(k)->gameObject().GetComponent<BoxCollider>();
-    ASSERT_NE(probe, nullptr);
-    EXPECT_TRUE(probe->isTrigger());
-  }
-  for (const char* mirror : {"LeftCamera", "RightCamera", "BackCamera"}) {
-    Transform* m = body.Find(std::string("CameraRoot/") + mirror);
-    ASSERT_NE(m, nullptr) << mirror;
-    auto* camera = m->gameObject().GetComponent<Camera>();
-    ASSERT_NE(camera, nullptr) << mirror;
-    EXPECT_NE(camera->targetTexture, nullptr) << mirror << " draws into its own picture, not the screen";
-    EXPECT_TRUE(camera->flipHorizontal) << mirror;
-  }
-  Transform* audio = car->transform().Find("EngineAudio");
-  ASSERT_NE(audio, nullptr);
-  for (const char* source : {"AudioClip Template", "Engine", "Engine Turbo", "Transmission", "Tire Skid",
-                             "Tire Offroad", "Hard Body Drag", "Soft Body Drag", "Wind"}) {
-    Transform* s = audio->Find(source);
-    ASSERT_NE(s, nullptr) << source;
-    auto* player = s->gameObject().GetComponent<AudioSource>();
-    ASSERT_NE(player, nullptr) << source;
-    if (std::string(source) != "AudioClip Template") {
-      EXPECT_TRUE(player->loop()) << source;
-      EXPECT_NE(player->clip(), nullptr) << source;
-    }
-  }
-  DestroyImmediate(car);
 }
 
 }  // namespace

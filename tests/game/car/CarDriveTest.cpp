@@ -1,0 +1,152 @@
+// Real drives of the player's car through its controls: pulling away, steering, and stopping with the
+// brake pedal from 60 km/h, for light and heavy cars at the lowest and highest brake upgrade.
+#include "CarFixture.h"
+
+#include <cstdio>
+
+#include "engine/render/Bounds.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/scene/Layers.h"
+
+namespace holm::cartest {
+namespace {
+
+using Gear = DriveInputs::Gear;
+using Pedal = DriveInputs::Pedal;
+
+// Yaw in degrees, positive turned toward +x.
+float Heading(const Transform& t) { return std::atan2(t.forward().x, t.forward().z) * kRad2Deg; }
+
+class BrakeTest : public CarTest {
+ protected:
+  // Metres from pressing the brake pedal at 60 km/h to standing.
+  float StopFromSixty() {
+    Press(Gear::kDrive, Pedal::kNoPedal);
+    rb->SetVelocity(car->transform().forward() * (60 / 3.6f));
+    const Vec3 start = Position();
+    Press(Gear::kDrive, Pedal::kBrakePedal);
+    RunUntil(10, [&] { return Kmh() < 0.2f; });
+    return glm::length(Position() - start);
+  }
+};
+
+TEST_F(BrakeTest, TheBrakePedalStopsFromSixtyWithinTwentyTwoMetresAndTheBrakeUpgradeShortensIt) {
+  for (int carIndex : {0, 7, 6, 17}) {
+    float distances[2];
+    const int levels[2] = {0, 9};
+    for (int i = 0; i < 2; ++i) {
+      SCOPED_TRACE(testing::Message() << MetaInfo::playerCarList[carIndex] << " brake level " << levels[i]);
+      ASSERT_NE(MakeCar(carIndex, levels[i]), nullptr);
+      distances[i] = StopFromSixty();
+      EXPECT_GT(distances[i], 12.f);
+      EXPECT_LT(distances[i], 22.f);
+      EXPECT_LT(std::abs(Position().x), 0.5f) << "straight";
+      EXPECT_GT(car->transform().up().y, 0.98f) << "upright";
+      const Vec3 stopped = Position();
+      Steps(1);
+      EXPECT_LT(glm::length(Position() - stopped), 0.02f) << "stays stopped on the pedal";
+      std::printf("%s brake level %d: 60-0 km/h in %.1f m\n", MetaInfo::playerCarList[carIndex], levels[i],
+                  distances[i]);
+      DestroyImmediate(&car->gameObject());
+    }
+    EXPECT_LT(distances[1], distances[0] * 0.92f) << MetaInfo::playerCarList[carIndex];
+  }
+}
+
+TEST_F(CarTest, ADriveThroughTheControlsPullsAwayTurnsAndStopsOnTheBrakePedal) {
+  ASSERT_NE(MakeCar(0), nullptr);
+  const float topSpeed = car->maxSpeed;
+  Press(Gear::kDrive, Pedal::kAccelerator);
+  const float toFifty = RunUntil(20, [&] { return Kmh() >= 50; });
+  EXPECT_LT(toFifty, 8.f);
+  EXPECT_LT(std::abs(Position().x), 0.3f) << "pulls away straight";
+  Steps(10);
+  EXPECT_NEAR(Kmh(), topSpeed, 0.5f) << "held at the car's top speed";
+  EXPECT_GT(car->GetEngineRpm(), 1500.f);
+  EXPECT_NEAR(car->GetSpeed() * 3.6f, Kmh(), 0.01f);
+
+  // The wheel turned left turns the car left, and back straight it holds the new heading.
+  const float before = Heading(car->transform());
+  Press(Gear::kDrive, Pedal::kAccelerator, 0.2f);
+  Steps(1.5f);
+  Press(Gear::kDrive, Pedal::kAccelerator, 0);
+  Steps(1);
+  const float turned = Heading(car->transform()) - before;
+  EXPECT_LT(turned, -15.f);
+  EXPECT_GT(turned, -120.f);
+  const float heading = Heading(car->transform());
+  Steps(1);
+  EXPECT_NEAR(Heading(car->transform()), heading, 1.f);
+
+  const Vec3 start = Position();
+  const float fromKmh = Kmh();
+  Press(Gear::kDrive, Pedal::kBrakePedal);
+  RunUntil(10, [&] { return Kmh() < 0.2f; });
+  // From the car's top speed of 60 km/h: at most 22 m (about 7 m/s^2).
+  EXPECT_NEAR(fromKmh, 60, 1.f);
+  EXPECT_LT(glm::length(Position() - start), 22.f);
+  EXPECT_GT(car->transform().up().y, 0.98f);
+}
+
+// Light and heavy, low and high cars.
+TEST_F(CarTest, EveryKindOfCarRestsOnItsWheelsDrivesStraightAndStaysWhereItStopped) {
+  for (int carIndex : {0, 16, 6, 17}) {
+    const char* name = MetaInfo::playerCarList[carIndex];
+    SCOPED_TRACE(name);
+    ASSERT_NE(MakeCar(carIndex), nullptr);
+    Transform& t = car->transform();
+    const float restY = t.position().y;
+    Steps(1);
+    EXPECT_NEAR(t.position().y, restY, 0.01f) << "no bounce or sinking at rest";
+    EXPECT_LT(std::abs(kit->forwardSpeed()), 0.05f);
+    // Resting on its wheels: the body clear of the road, the tyres on it.
+    GameObject* model = car->carObject.Get();
+    const Bounds body = model->transform().Find("Body")->gameObject().GetComponent<MeshRenderer>()->worldBounds();
+    EXPECT_GT(body.min.y, 0.1f);
+    const Bounds tyre =
+        model->transform().Find("Wheel_Rear_L")->gameObject().GetComponent<MeshRenderer>()->worldBounds();
+    EXPECT_NEAR(tyre.min.y, 0, 0.05f);
+    const Vec3 start = t.position();
+
+    Press(Gear::kDrive, Pedal::kAccelerator);
+    Steps(4);
+    EXPECT_GT(kit->forwardSpeed(), 5.f);
+    EXPECT_GT(t.position().z - start.z, 8.f);
+    EXPECT_LT(std::abs(t.position().x - start.x), 0.5f) << "drives straight";
+    EXPECT_LT(std::abs(t.up().y - 1), 0.02f) << "stays upright";
+
+    Press(Gear::kDrive, Pedal::kBrakePedal);
+    Steps(4);
+    EXPECT_LT(std::abs(kit->forwardSpeed()), 0.1f);
+    const Vec3 stopped = t.position();
+    Steps(1);
+    EXPECT_LT(glm::length(t.position() - stopped), 0.02f) << "stays where it stopped";
+    DestroyImmediate(&car->gameObject());
+  }
+}
+
+TEST_F(CarTest, ATrafficCarIsSolidAndHittingItIsACrash) {
+  // A traffic car as the car paths hold one: a kinematic holder on "PatrolObject" with its
+  // look-ahead trigger, the model under it.
+  GameObject* holder = GameObject::Create("Car_Sedan1");
+  holder->SetLayer(Layers::NameToLayer("PatrolObject"));
+  holder->transform().SetPosition({0, 0, 14});
+  Rigidbody* kinematic = holder->AddComponent<Rigidbody>();
+  kinematic->SetKinematic(true);
+  kinematic->SetUseGravity(false);
+  auto* ahead = holder->AddComponent<BoxCollider>();
+  ahead->SetTrigger(true);
+  ahead->SetCenter({0, 1.5f, 2});
+  ahead->SetSize({2, 2, 8});
+  ASSERT_NE(Instantiate("Prefabs/InGame/Object/Car_Sedan1", &holder->transform()), nullptr);
+
+  ASSERT_NE(MakeCar(0), nullptr);
+  Press(Gear::kDrive, Pedal::kAccelerator);
+  Steps(5);
+  EXPECT_EQ(run->crashes.size(), 1u);
+  // Stopped by the traffic car's body, not driven through it.
+  EXPECT_LT(Position().z, 14 - 2.35f);
+}
+
+}  // namespace
+}  // namespace holm::cartest

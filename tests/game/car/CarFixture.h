@@ -1,0 +1,172 @@
+#pragma once
+// The real player car template on flat ground: real physics, routines and the progress manager on a
+// fresh data directory with the shipped car table; on-screen controls and the run controller are
+// stand-ins whose state the test sets and reads.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+// Engine.h needs Component complete before it.
+#include "engine/scene/GameObject.h"
+
+#include "engine/app/Engine.h"
+#include "engine/app/launch/App.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/NullAudioBackend.h"
+#include "engine/core/Time.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/PhysicsSystem.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/platform/DataDirectory.h"
+#include "engine/platform/Preferences.h"
+#include "engine/platform/Settings.h"
+#include "engine/render/RenderAssets.h"
+#include "engine/resources/ResourceStore.h"
+#include "engine/routine/RoutineScheduler.h"
+#include "engine/template/Template.h"
+#include "engine/template/TemplateInstantiator.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/vehicle/VehicleController.h"
+#include "game/progress/MainManager.h"
+#include "game/services/GdprManager.h"
+#include "game/vehicle/car/CarComponents.h"
+#include "game/vehicle/car/DriveInputs.h"
+#include "game/vehicle/car/PlayerController.h"
+#include "game/world/RunControl.h"
+#include "game/world/RunReports.h"
+
+namespace holm::cartest {
+
+// A control whose state and wheel angle the test sets.
+class TestControl : public RunControl {
+ public:
+  void ReleasePointer() override {}
+  int GetState() const override { return state; }
+  float GetAxis() const override { return axis; }
+  int state = 0;
+  float axis = 0;
+};
+
+// The run controller: keeps the crash points it is told.
+class TestRun : public Component, public RunReports {
+ public:
+  void AddCrashCount(const Vec3& crashPoint) override { crashes.push_back(crashPoint); }
+  void RefreshMission(bool, bool) override {}
+  void RefreshGoalMission(float, float) override {}
+  void RefreshLaneMission(int, float, float, int, bool, bool) override {}
+  void RefreshNotice(NoticeKind, int, bool, bool) override {}
+  void Refresh() override {}
+  GamePhase GetGamePhase() const override { return GamePhase::GP_PLAYING; }
+  std::vector<Vec3> crashes;
+};
+
+// Mounts the shipped assets (and the generated sounds), then `extra` on top when given.
+inline void MountAssets(const std::filesystem::path& extra = {}) {
+  static const bool registered = [] {
+    App::RegisterEngineComponents();
+    RegisterCarComponents();
+    Template::InstallLoader(ResourceStore::Get());
+    RenderAssets::Register(ResourceStore::Get());
+    return true;
+  }();
+  (void)registered;
+  ResourceStore& store = ResourceStore::Get();
+  store.UnmountAll();
+  store.Mount(HOLM_ASSETS_DIR);
+  store.Mount(HOLM_GENERATED_ASSETS_DIR);
+  if (!extra.empty()) store.Mount(extra);
+  store.ClearCache();
+}
+
+class CarTest : public ::testing::Test {
+ protected:
+  CarTest() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "holm-car-XXXXXX").string();
+    dataDir = mkdtemp(pattern.data());
+    DataDirectory::SetOverride(dataDir);
+    Preferences::Reopen();
+    Settings::Reopen();
+    GdprManager::networkCountrySource = nullptr;
+    MountAssets();
+    engine.AddSystem(&routines);
+    engine.AddSystem(&tweens);
+    engine.AddSystem(&audio);
+    Physics::ResetLayerCollisions();
+    Physics::SetGravity({0, -9.81f, 0});
+    main = MainManager::Instance();
+    GameObject* ground = GameObject::Create("Ground");
+    ground->transform().SetPosition({0, -0.5f, 0});
+    ground->AddComponent<BoxCollider>()->SetSize({4000, 1, 4000});
+    gear = Control("btnGear");
+    wheel = Control("btnHand");
+    pedals = Control("btnBreakAccel");
+    run = GameObject::Create("GameView")->AddComponent<TestRun>();
+  }
+  ~CarTest() override {
+    DataDirectory::SetOverride({});
+    Preferences::Reopen();
+    Settings::Reopen();
+    std::error_code ec;
+    std::filesystem::remove_all(dataDir, ec);
+  }
+
+  static TestControl* Control(const std::string& name) { return GameObject::Create(name)->AddComponent<TestControl>(); }
+
+  // The player's car for `carIndex` with the given brake level, set up and settled on its wheels.
+  PlayerController* MakeCar(int carIndex = 0, int brakeLevel = 0) {
+    main->GetUserInfo().carIndex = carIndex;
+    main->GetUserInfo().carUpgradeList[carIndex].z = static_cast<float>(brakeLevel);
+    GameObject* root = Instantiate("Prefabs/InGame/Player/PlayerCar");
+    if (!root) return nullptr;
+    root->transform().SetPosition({0, main->GetCarHeight(carIndex).value_or(0.05f), 0});
+    car = root->GetComponent<PlayerController>();
+    if (!car) return nullptr;
+    rb = root->GetComponent<Rigidbody>();
+    kit = root->GetComponent<VehicleController>();
+    Steps(1.5f);
+    return car;
+  }
+
+  void Steps(float seconds) {
+    engine.RunFrames(static_cast<int>(seconds / Time::fixedDeltaTime() + 0.5f), Time::fixedDeltaTime());
+  }
+  // Runs until `done` or `seconds` have passed; returns the time taken.
+  template <typename F>
+  float RunUntil(float seconds, F done) {
+    float t = 0;
+    while (t < seconds && !done()) {
+      engine.Frame(Time::fixedDeltaTime());
+      t += Time::fixedDeltaTime();
+    }
+    return t;
+  }
+  void Press(int gearPosition, int pedal, float axis = 0) {
+    gear->state = gearPosition;
+    pedals->state = pedal;
+    wheel->axis = axis;
+  }
+  float Kmh() const { return glm::length(rb->velocity()) * 3.6f; }
+  Vec3 Position() const { return car->transform().position(); }
+
+  std::filesystem::path dataDir;
+  Engine engine;
+  PhysicsSystem physics{engine};
+  RoutineScheduler routines;
+  TweenManager tweens;
+  AudioSystem audio{std::make_unique<NullAudioBackend>()};
+  MainManager* main = nullptr;
+  TestControl* gear = nullptr;
+  TestControl* wheel = nullptr;
+  TestControl* pedals = nullptr;
+  TestRun* run = nullptr;
+  PlayerController* car = nullptr;
+  Rigidbody* rb = nullptr;
+  VehicleController* kit = nullptr;
+};
+
+}  // namespace holm::cartest
