@@ -31,6 +31,13 @@ void HeadlessGame::RegisterGameComponents() {
   holm::RegisterGameComponents();
 }
 
+bool HeadlessGame::AttachOffscreenRender(int width, int height) {
+  if (_render) return true;
+  _render = RenderSystem::CreateOffscreen(width, height);
+  if (_render) _engine.AddSystem(_render.get());
+  return _render != nullptr;
+}
+
 bool HeadlessGame::LoadGameScene() { return _engine.scenes().LoadScene(GameScene::GetScenePath()); }
 
 GameScene* HeadlessGame::loader() const {

@@ -12,6 +12,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/input/InputSystem.h"
 #include "engine/physics/PhysicsSystem.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/routine/RoutineScheduler.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/EventSystem.h"
@@ -40,6 +41,10 @@ class HeadlessGame {
   // The game's loader, run up to its one-frame wait: the stage is built when this returns.
   bool SetStage(GameMode gm, int stageNumber);
 
+  // Renders frames offscreen from now on (a GLES 3 context without a window); false without one.
+  bool AttachOffscreenRender(int width, int height);
+  RenderSystem* render() const { return _render.get(); }
+
   Engine& engine() { return _engine; }
   PhysicsSystem& physics() { return _physics; }
 
@@ -51,6 +56,7 @@ class HeadlessGame {
   TweenManager _tweens;
   PhysicsSystem _physics;
   AudioSystem _audio;
+  std::unique_ptr<RenderSystem> _render;
   Engine _engine;
 };
 

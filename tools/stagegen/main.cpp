@@ -2,11 +2,14 @@
 // authoring files in tools/stagegen/stages (see README.md).
 #include <unistd.h>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <string>
 
+#include "HeadlessGame.h"
 #include "StageGenerator.h"
+#include "StageLook.h"
 #include "engine/core/Log.h"
 
 namespace {
@@ -15,7 +18,21 @@ constexpr const char* kUsage =
     "usage: holm_stagegen [--sources DIR] [--out DIR] [--root DIR]...\n"
     "  --sources DIR  authoring files <n>.json (default: tools/stagegen/stages)\n"
     "  --out DIR      resource root that receives Json/mapData and Json/parserData (default: assets)\n"
-    "  --root DIR     one more resource root above the assets, e.g. templates not yet committed\n";
+    "  --root DIR     one more resource root above the assets, e.g. templates not yet committed\n"
+    "  --look N DIR   instead: photographs stage N as the game builds it from --out into DIR\n"
+    "                 (SDL_VIDEODRIVER=offscreen)\n";
+
+// Shots of one generated stage from above and at each of its objects.
+int Look(const holm::GeneratorPaths& paths, int stage, const std::filesystem::path& dir) {
+  std::vector<std::filesystem::path> roots = paths.assetRoots;
+  roots.push_back(paths.output);
+  holm::HeadlessGame game(roots);
+  if (!game.AttachOffscreenRender(1280, 720)) {
+    std::fputs("holm_stagegen: no offscreen GLES 3 context\n", stderr);
+    return 1;
+  }
+  return holm::StageLook(game, *game.render()).Shoot(stage, dir) ? 0 : 1;
+}
 
 }  // namespace
 
@@ -24,12 +41,17 @@ int main(int argc, char** argv) {
   paths.sources = std::filesystem::path(HOLM_SOURCE_DIR) / "tools/stagegen/stages";
   paths.output = HOLM_ASSETS_DIR;
   paths.assetRoots = {HOLM_ASSETS_DIR, HOLM_GENERATED_ASSETS_DIR};
+  int lookStage = 0;
+  std::filesystem::path lookDir;
   for (int i = 1; i < argc; ++i) {
     const bool hasValue = i + 1 < argc;
     if (!std::strcmp(argv[i], "--sources") && hasValue) {
       paths.sources = argv[++i];
     } else if (!std::strcmp(argv[i], "--out") && hasValue) {
       paths.output = argv[++i];
+    } else if (!std::strcmp(argv[i], "--look") && i + 2 < argc) {
+      lookStage = std::atoi(argv[++i]);
+      lookDir = argv[++i];
     } else if (!std::strcmp(argv[i], "--root") && hasValue) {
       paths.assetRoots.emplace_back(argv[++i]);
     } else {
@@ -37,6 +59,7 @@ int main(int argc, char** argv) {
       return 2;
     }
   }
+  if (lookStage > 0) return Look(paths, lookStage, lookDir);
   paths.scratch = std::filesystem::temp_directory_path() / ("holm-stagegen-" + std::to_string(::getpid()));
   holm::Log::SetConsoleLevel(spdlog::level::err);
   holm::StageGenerator generator(paths);
