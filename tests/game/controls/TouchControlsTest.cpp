@@ -107,6 +107,15 @@ INSTANTIATE_TEST_SUITE_P(Heights, KnobRelease,
                          ::testing::Values(KnobCase{-65, 0}, KnobCase{-63, 1}, KnobCase{0, 2}, KnobCase{64, 3},
                                            KnobCase{400, 3}));
 
+TEST_F(ControlsTest, OnATallerScreenTheKnobStillStaysUnderTheFinger) {
+  Screen::SetSize(1024, 768);  // the canvas grows to 1280 x 960 around the design area
+  Down(LeverPoint(-96));
+  Move(LeverPoint(-63));
+  EXPECT_NEAR(gear->_objCursor->transform().localPosition().y, -63, 0.01f);
+  Up(LeverPoint(-63));
+  EXPECT_EQ(gear->GetCursor(), 1);
+}
+
 TEST_F(ControlsTest, SlidingFromTheAcceleratorOntoTheBrakeRedrawsOnceAndOffBothLetsGo) {
   const Vec2 accel = Centre("imgAccel");
   const Vec2 brake = Centre("imgBreak");
