@@ -1,0 +1,69 @@
+#pragma once
+// A whole stage run headless through the real game (App, every system, the shipped assets) with a
+// script that plays it: keys and a gamepad stick injected before each frame, state read back.
+#include <filesystem>
+#include <functional>
+#include <memory>
+
+#include "engine/core/Math.h"
+#include "engine/input/KeyCode.h"
+#include "game/data/GamePhase.h"
+
+namespace holm {
+class GameView;
+class RunPlayerCar;
+class Transform;
+}  // namespace holm
+
+namespace holm::drivetest {
+
+// What the run looked like when it ended (or at the last frame).
+struct RunOutcome {
+  bool ended = false;
+  int remainMissions = -1;
+  int remainMissionsMax = -1;
+  int crashes = 0;
+  float playTime = 0;
+  int endFrame = -1;
+};
+
+class StageDrive {
+ public:
+  explicit StageDrive(int stage);
+  ~StageDrive();
+
+  // Runs the stage for at most `frames` frames of 1/60 s; `script` is called before each frame.
+  RunOutcome Run(int frames, std::function<void(StageDrive&)> script);
+
+  int frame() const { return _frame; }
+  // Null until the stage is built.
+  GameView* view() const;
+  RunPlayerCar* car() const;
+  // True once the run's clock counts (after the start sequence and any tutorial).
+  bool playing() const;
+
+  void Hold(KeyCode key, bool down);
+  // Down this frame, up the next.
+  void Tap(KeyCode key);
+  // Turns the wheel with the stick toward the point `lookAhead` units further along the road,
+  // `sideOffset` units right of the road's reference line (lane 1 is 2.7).
+  void SteerAlongRoad(float sideOffset, float lookAhead = 12.f);
+  // km/h.
+  float Speed() const;
+  // Holds the accelerator below `kmh`, lets go above it.
+  void Cruise(float kmh);
+
+ private:
+  class Driver;
+  void BeforeFrame();
+  void Observe();
+
+  int _stage;
+  int _frame = 0;
+  std::filesystem::path _dataDir;
+  std::function<void(StageDrive&)> _script;
+  RunOutcome _outcome;
+  std::vector<KeyCode> _tapped;
+};
+
+}  // namespace holm::drivetest
