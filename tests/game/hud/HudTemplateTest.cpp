@@ -1,66 +1,17 @@
-// The shipped HUD template under the real run controller and the real controls: every widget the
-// run binds is there, the texts it writes, where the controls land in both layouts, and the time
-// gauge's marks against its fill.
+// The shipped HUD template: every widget the run binds is there, the texts it writes, where the
+// controls land in both layouts, and the time gauge's marks against its fill.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
 
-#include "engine/platform/Screen.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasScaler.h"
-#include "game/vehicle/camera/CameraComponents.h"
+#include "HudFixture.h"
 #include "game/vehicle/camera/MirrorImage.h"
-#include "game/vehicle/controls/ControlComponents.h"
 #include "game/vehicle/controls/GearButton.h"
-#include "tests/game/runflow/RunFlowFixture.h"
 
 using namespace holm;
-using namespace holm::runtest;
+using namespace holm::hudtest;
 
 namespace {
-
-std::filesystem::path AssetRoot() { return std::filesystem::path(HOLM_SOURCE_DIR) / "assets"; }
-
-std::string ReadAsset(const std::string& path) {
-  std::ifstream in(AssetRoot() / (path + ".json"), std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-// Canvas-space rectangle of a widget (world units: the 1280 x 720 design area from (0, 0)).
-struct Box {
-  float left, bottom, right, top;
-  bool Overlaps(const Box& o) const { return left < o.right && o.left < right && bottom < o.top && o.bottom < top; }
-};
-
-class HudTemplate : public RunFlowTest {
- public:
-  void SetUp() override {
-    Screen::SetSize(1280, 720);
-    RunFlowTest::SetUp();
-    RegisterControlComponents();
-    RegisterCameraComponents();
-    Write("UI/View/GameView", ReadAsset("UI/View/GameView"));
-    // The fixture's UI root is bare; the game's has a canvas fitted to the screen.
-    GameObject* root = GameObject::Find("UIRoot");
-    root->AddComponent<ui::CanvasScaler>();
-    root->AddComponent<ui::Canvas>();
-  }
-  void TearDown() override {
-    RunFlowTest::TearDown();
-    Screen::Reset();
-  }
-  Transform& Widget(const std::string& path) {
-    Transform* found = view().transform().Find(path);
-    EXPECT_NE(found, nullptr) << path;
-    return found ? *found : view().transform();
-  }
-  std::string Label(const std::string& path) { return Widget(path).gameObject().GetComponent<ui::Text>()->text(); }
-  Box BoxOf(const std::string& path) {
-    auto* rect = Widget(path).gameObject().GetComponent<ui::RectTransform>();
-    const auto corners = rect->GetWorldCorners();
-    return {corners[0].x, corners[0].y, corners[2].x, corners[2].y};
-  }
-};
 
 TEST_F(HudTemplate, EveryWidgetTheRunBindsIsThere) {
   Start(GameMode::GM_STAGE, 2, Description(20, Missions("GoalMObject", 1)));
