@@ -160,8 +160,8 @@ PLATE_HEIGHT = 2.7
 
 def limit_plate_mesh():
     """Round limit sign: red ring, white face, on a pole standing on the pavement."""
-    return {"parts": [pole(PLATE_HEIGHT, 0, 0.08, 0.07), disc(0.62, [0, 0, 0.02], SIGN_RED, depth=0.05),
-                      disc(0.47, [0, 0, -0.01], SIGN_WHITE, depth=0.03)]}
+    return {"parts": [pole(PLATE_HEIGHT, 0, 0.08, 0.08), disc(0.82, [0, 0, 0.02], SIGN_RED, depth=0.05),
+                      disc(0.64, [0, 0, -0.01], SIGN_WHITE, depth=0.03)]}
 
 
 def face_mesh(text, height, z):
@@ -183,7 +183,7 @@ def faces(height, z, y=0.0):
              "components": [renderer(f"Meshes/Rule/Face{speed}_{int(height * 100)}")]} for speed in ("40", "60", "80")]
 
 
-FACE_SIZES = {"plate": (0.46, -0.04), "camera": (0.36, -0.07)}
+FACE_SIZES = {"plate": (0.62, -0.04), "camera": (0.36, -0.07)}
 
 
 def speed_limit():
@@ -222,7 +222,7 @@ def gate_meshes():
     for i in range(count):
         colour = SIGN_RED if i % 2 == 0 else SIGN_WHITE
         length = BAR_LENGTH / count
-        stripes.append(box([length, 0.14, 0.1], [-(i + 0.5) * length, 0, 0], colour))
+        stripes.append(box([length, 0.22, 0.14], [-(i + 0.5) * length, 0, 0], colour))
     return {"Meshes/Rule/GatePost": post, "Meshes/Rule/GateBar": {"parts": stripes}}
 
 
@@ -247,7 +247,7 @@ def gate():
         "children": [
             {"name": "Bar", "layer": "HitObject", "transform": {"position": [0, 1.0, 0]},
              "components": [renderer("Meshes/Rule/GateBar"), {"type": "Rigidbody", "isKinematic": True},
-                            {"type": "BoxCollider", "center": [-BAR_LENGTH / 2, 0, 0], "size": [BAR_LENGTH, 0.14, 0.1]}]},
+                            {"type": "BoxCollider", "center": [-BAR_LENGTH / 2, 0, 0], "size": [BAR_LENGTH, 0.22, 0.14]}]},
             {"name": "Post", "components": [renderer("Meshes/Rule/GatePost")]},
         ],
     }
