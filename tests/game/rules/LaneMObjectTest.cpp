@@ -131,3 +131,24 @@ TEST_F(LaneMissionTest, DistanceCountsOnlyInTheTargetLaneAndEachClearPicksTheOth
   Step();
   EXPECT_EQ(reports->order, "MLLLLLLMLLLMLM");
 }
+
+TEST_F(LaneMissionTest, TutorialTargetWaitsForARoadDistanceThenMarksTheTargetLaneOnce) {
+  BuildRoad(2, {"_A4", "_A4"});
+  LaneMObject& lane = Mission({100});
+  lane.isTutorial = true;
+  CarAt(0, kLane1);
+  Step();
+  EXPECT_TRUE(lane.isTutorial);
+  EXPECT_EQ(lane.transform().childCount(), 0);
+
+  CarAt(40, kLane1);
+  Step();
+  Step();
+  EXPECT_FALSE(lane.isTutorial);
+  ASSERT_EQ(lane.transform().childCount(), 1);
+  const VertexPath& path = RoadPath();
+  const Vec3 right = Math::AngleAxis(90, Math::Up) * path.GetDirectionAtDistance(70);
+  // Lane 2 is the target: its centre 6.7 to the right, 30 ahead, sunk 1.9.
+  const Vec3 expected = path.GetPointAtDistance(70) - Vec3(0, 1.9f, 0) + right * 6.7f;
+  EXPECT_LT(glm::length(lane.transform().GetChild(0)->position() - expected), 1e-3f);
+}
