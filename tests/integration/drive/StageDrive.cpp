@@ -93,6 +93,11 @@ float StageDrive::Speed() const {
   return player ? player->GetSpeed() * 3.6f : 0.f;
 }
 
+float StageDrive::RoadDistanceOf(const Vec3& position) const {
+  const VertexPath* road = RoadPath();
+  return road ? road->GetClosestDistanceAlongPath(position) : 0.f;
+}
+
 void StageDrive::Cruise(float kmh) { Hold(KeyCode::W, Speed() < kmh); }
 
 void StageDrive::SteerAlongRoad(float sideOffset, float lookAhead) {

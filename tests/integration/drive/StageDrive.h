@@ -48,6 +48,8 @@ class StageDrive {
   // Turns the wheel with the stick toward the point `lookAhead` units further along the road,
   // `sideOffset` units right of the road's reference line (lane 1 is 2.7).
   void SteerAlongRoad(float sideOffset, float lookAhead = 12.f);
+  // Distance along the road's reference path of the point nearest to `position`.
+  float RoadDistanceOf(const Vec3& position) const;
   // km/h.
   float Speed() const;
   // Holds the accelerator below `kmh`, lets go above it.

@@ -1,10 +1,14 @@
 // Whole stages played headless with the keyboard and a gamepad stick, as a player would.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "StageDrive.h"
 #include "engine/input/Input.h"
 #include "engine/scene/GameObject.h"
 #include "game/stage/GameView.h"
+#include "game/world/LaneMObject.h"
+#include "game/world/TrafficLightObject.h"
 
 namespace holm::drivetest {
 namespace {
@@ -34,6 +38,26 @@ void PlayTutorial(StageDrive& drive) {
   drive.Hold(KeyCode::W, true);
 }
 
+// Centre of lane n, right of the road's reference line.
+float LaneOffset(int lane) { return 4.f * lane - 1.3f; }
+
+RunOutcome DriveStage(int stage, int seconds, const std::function<void(StageDrive&)>& script) {
+  StageDrive drive(stage);
+  return drive.Run(seconds * kSecond, [&script](StageDrive& d) {
+    PlayTutorial(d);
+    if (!d.playing()) return;
+    script(d);
+  });
+}
+
+bool Lost(const RunOutcome& outcome) { return outcome.ended && outcome.remainMissions > 0; }
+bool Won(const RunOutcome& outcome) { return outcome.ended && outcome.remainMissions == 0; }
+
+// Road distance of the stage's traffic light.
+float LightDistance(const TrafficLightObject& light, StageDrive& drive) {
+  return drive.RoadDistanceOf(light.transform().position());
+}
+
 }  // namespace
 
 TEST(StageRun, TheFirstStageIsWonByDrivingToTheGoal) {
@@ -44,8 +68,83 @@ TEST(StageRun, TheFirstStageIsWonByDrivingToTheGoal) {
     d.SteerAlongRoad(2.7f);
     d.Cruise(40);
   });
-  EXPECT_TRUE(outcome.ended);
-  EXPECT_EQ(outcome.remainMissions, 0);
+  EXPECT_TRUE(Won(outcome));
+  EXPECT_EQ(outcome.crashes, 0);
+}
+
+TEST(StageRun, RunningTheRedLightEndsTheRun) {
+  TrafficLightColor lastSeen = TrafficLightColor::Green;
+  float lastAhead = 0;
+  const RunOutcome outcome = DriveStage(3, 60, [&](StageDrive& d) {
+    d.SteerAlongRoad(LaneOffset(1));
+    d.Cruise(40);
+    if (const auto* light = FindObjectOfType<TrafficLightObject>(); light && d.car()) {
+      lastSeen = light->trafficLightColor;
+      lastAhead = LightDistance(*light, d) - d.car()->GetDistance();
+    }
+  });
+  // The run ended at the light, on red.
+  EXPECT_EQ(lastSeen, TrafficLightColor::Red);
+  EXPECT_LT(std::abs(lastAhead), 15);
+  EXPECT_TRUE(Lost(outcome));
+  EXPECT_EQ(outcome.crashes, 1);
+}
+
+TEST(StageRun, WaitingAtTheRedLightWins) {
+  bool stoodAtRed = false;
+  const RunOutcome outcome = DriveStage(3, 60, [&stoodAtRed](StageDrive& d) {
+    d.SteerAlongRoad(LaneOffset(1));
+    const auto* light = FindObjectOfType<TrafficLightObject>();
+    const float ahead = light && d.car() ? LightDistance(*light, d) - d.car()->GetDistance() : 1e9f;
+    const bool mustStop = light && light->trafficLightColor != TrafficLightColor::Green && ahead > 0 && ahead < 30;
+    d.Hold(KeyCode::S, mustStop);
+    if (mustStop)
+      d.Hold(KeyCode::W, false);
+    else
+      d.Cruise(40);
+    stoodAtRed |= mustStop && light->trafficLightColor == TrafficLightColor::Red && d.Speed() < 1;
+  });
+  EXPECT_TRUE(stoodAtRed);
+  EXPECT_TRUE(Won(outcome));
+  EXPECT_EQ(outcome.crashes, 0);
+}
+
+TEST(StageRun, SpeedingThroughTheLimitEndsTheRun) {
+  const RunOutcome outcome = DriveStage(4, 60, [](StageDrive& d) {
+    d.SteerAlongRoad(LaneOffset(1));
+    d.Cruise(60);
+  });
+  EXPECT_TRUE(Lost(outcome));
+  EXPECT_EQ(outcome.crashes, 1);
+}
+
+TEST(StageRun, KeepingToTheLimitWins) {
+  const RunOutcome outcome = DriveStage(4, 60, [](StageDrive& d) {
+    d.SteerAlongRoad(LaneOffset(1));
+    d.Cruise(35);
+  });
+  EXPECT_TRUE(Won(outcome));
+  EXPECT_EQ(outcome.crashes, 0);
+}
+
+TEST(StageRun, OvertakingTheMissionCarsInTheNextLaneWins) {
+  const RunOutcome outcome = DriveStage(5, 60, [](StageDrive& d) {
+    d.SteerAlongRoad(LaneOffset(2));
+    d.Cruise(40);
+  });
+  EXPECT_EQ(outcome.remainMissionsMax, 2);
+  EXPECT_TRUE(Won(outcome));
+  EXPECT_EQ(outcome.crashes, 0);
+}
+
+TEST(StageRun, DrivingInTheAskedLanesWins) {
+  const RunOutcome outcome = DriveStage(6, 60, [](StageDrive& d) {
+    const auto* lane = FindObjectOfType<LaneMObject>();
+    d.SteerAlongRoad(LaneOffset(lane && lane->targetLaneIndex > 0 ? lane->targetLaneIndex : 1));
+    d.Cruise(30);
+  });
+  EXPECT_EQ(outcome.remainMissionsMax, 2);
+  EXPECT_TRUE(Won(outcome));
   EXPECT_EQ(outcome.crashes, 0);
 }
 
