@@ -1,8 +1,11 @@
 #include "HeadlessGame.h"
 
+#include <cstdlib>
+
 #include "app/GameComponents.h"
 #include "engine/app/launch/App.h"
 #include "engine/audio/NullAudioBackend.h"
+#include "engine/platform/DataDirectory.h"
 #include "engine/resources/ResourceStore.h"
 #include "engine/routine/Routines.h"
 #include "engine/template/TemplateSceneBuilder.h"
@@ -22,6 +25,18 @@ HeadlessGame::HeadlessGame(const std::vector<std::filesystem::path>& roots)
 }
 
 HeadlessGame::~HeadlessGame() { ResourceStore::Get().UnmountAll(); }
+
+HeadlessGame::ScratchData::ScratchData() {
+  std::string pattern = (std::filesystem::temp_directory_path() / "holm-headless-XXXXXX").string();
+  if (mkdtemp(pattern.data())) path = pattern;
+  DataDirectory::SetOverride(path);
+}
+
+HeadlessGame::ScratchData::~ScratchData() {
+  DataDirectory::SetOverride({});
+  std::error_code ignored;
+  if (!path.empty()) std::filesystem::remove_all(path, ignored);
+}
 
 void HeadlessGame::RegisterGameComponents() {
   static bool registered = false;

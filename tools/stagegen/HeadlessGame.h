@@ -24,7 +24,9 @@ class GameScene;
 
 class HeadlessGame {
  public:
-  // `roots` are mounted in order (later roots win) in place of whatever the store had.
+  // `roots` are mounted in order (later roots win) in place of whatever the store had. The game's
+  // data folder is a fresh scratch folder for the lifetime of this object, so no player record or
+  // device setting of the machine leaks in or is written.
   explicit HeadlessGame(const std::vector<std::filesystem::path>& roots);
   ~HeadlessGame();
   HeadlessGame(const HeadlessGame&) = delete;
@@ -49,6 +51,14 @@ class HeadlessGame {
   PhysicsSystem& physics() { return _physics; }
 
  private:
+  // The data folder override, set first and lifted last (after the world that may still write).
+  struct ScratchData {
+    ScratchData();
+    ~ScratchData();
+    std::filesystem::path path;
+  };
+
+  ScratchData _data;
   // Systems outlive the engine, so components torn down with the world can still reach them.
   InputSystem _input;
   ui::EventSystem _events;
