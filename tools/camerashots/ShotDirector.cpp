@@ -44,6 +44,10 @@ bool ShotPlan::Extract(std::vector<std::string>& args, ShotPlan& plan, std::stri
         error = "--place comes after its --place-at";
       else if (!ParsePlacement(args[++i], plan.placements.back().ground))
         error = "--place wants X,Z,HEADING";
+    } else if (arg == "--effect-at" && hasValue) {
+      if (!ParseFrame(args[++i], plan.effectFrame)) error = "--effect-at wants a frame number";
+    } else if (arg == "--effect" && hasValue) {
+      plan.effect = args[++i];
     } else if (arg == "--end-at" && hasValue) {
       if (!ParseFrame(args[++i], plan.endFrame)) error = "--end-at wants a frame number";
     } else {
@@ -58,6 +62,7 @@ void ShotDirector::EndOfFrame() {
   ++_frame;
   for (const ShotPlan::Placement& placement : _plan.placements)
     if (placement.frame == _frame) PlaceCar(placement.ground);
+  if (_plan.effectFrame == _frame) PlayEffect();
   if (_plan.endFrame == _frame) EndRun();
 }
 
@@ -70,6 +75,11 @@ void ShotDirector::PlaceCar(const Vec3& place) const {
   // A little above the ground, so the car settles onto its wheels instead of starting inside a kerb.
   const Vec3 ground(place.x, car->transform().position().y + kDropHeight, place.y);
   car->transform().SetPositionAndRotation(ground, Math::Euler(Vec3(0, place.z, 0)));
+}
+
+void ShotDirector::PlayEffect() const {
+  GameObject* car = GameObject::Find("PlayerCar");
+  if (car && UIManager::HasInstance()) UIManager::Instance()->SetParticle(&car->transform(), _plan.effect);
 }
 
 void ShotDirector::EndRun() const {

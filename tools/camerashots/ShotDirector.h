@@ -20,6 +20,9 @@ struct ShotPlan {
   // In the order given; each --place-at pairs with the --place after it.
   std::vector<Placement> placements;
   std::optional<int> endFrame;
+  // An effect from "Prefabs/Particle/" played on the car at a frame.
+  std::optional<int> effectFrame;
+  std::string effect;
 
   // Takes the director's own options out of `args`; false with `error` set on a bad value.
   static bool Extract(std::vector<std::string>& args, ShotPlan& plan, std::string& error);
@@ -33,6 +36,7 @@ class ShotDirector : public EngineSystem {
  private:
   void PlaceCar(const Vec3& ground) const;
   void EndRun() const;
+  void PlayEffect() const;
 
   ShotPlan _plan;
   int _frame = 0;

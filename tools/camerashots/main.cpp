@@ -1,8 +1,9 @@
 // holm_camerashots: the game with the drive's car, controls and cameras, for pictures of the camera views.
 //   SDL_VIDEODRIVER=offscreen holm_camerashots --stage N --screenshot out.png --frames F --data-dir D
-//       [--place-at FRAME --place X,Z,HEADING]... [--end-at FRAME]
+//       [--place-at FRAME --place X,Z,HEADING]... [--effect-at FRAME --effect NAME] [--end-at FRAME]
 // The camera kind comes from D's device settings (Json/hardwareInfo.json, "cameraType"). --place moves
-// the car onto the ground at that point and heading; --end-at ends the run so the camera circles the car.
+// the car onto the ground at that point and heading; --effect plays "Prefabs/Particle/" + NAME on the
+// car; --end-at ends the run so the camera circles the car.
 #include <cstdio>
 #include <memory>
 

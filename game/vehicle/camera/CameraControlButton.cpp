@@ -44,7 +44,6 @@ void CameraControlButton::FindCameraParts() {
   if (!_cameraTracking)
     if (GameObject* camera = GameObject::Find("MainCamera")) _cameraTracking = camera->GetComponent<CameraTraking>();
   if (CameraTraking* tracking = _cameraTracking.Get()) tracking->SetTarget(_mainCamera.Get());
-  _btnGear = FindIfMissing(_btnGear, "btnGear");
 }
 
 void CameraControlButton::ApplyFollowerMode() {

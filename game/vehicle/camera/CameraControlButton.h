@@ -51,7 +51,7 @@ class CameraControlButton : public RunCamera {
   int type = 1;
 
  private:
-  // Looks up whichever of the target, the follower, the run controller and the gear lever is missing.
+  // Looks up whichever of the target, the follower and the run controller is missing.
   void FindCameraParts();
   void ApplyFollowerMode();
   void PlaceFirstPerson(GameObject& target);
@@ -60,7 +60,6 @@ class CameraControlButton : public RunCamera {
   Handle<GameObject> _gameView;
   Handle<GameObject> _mainCamera;
   Handle<CameraTraking> _cameraTracking;
-  Handle<GameObject> _btnGear;
   float _yRot = kChaseYRot;
   float _xRot = kBehind;
   float _distance = kChaseDistance[0];
