@@ -37,8 +37,7 @@ TireGrip TireModel::Grip(const TireInput& in) {
   const float grip = in.friction * in.load;
   const float patchSpeed = std::hypot(in.forwardSpeed, in.sidewaysSpeed);
   const float stick = std::clamp((kSlideSpeed - patchSpeed) / (kSlideSpeed - kStickSpeed), 0.f, 1.f);
-  // A brake the tyre can hold only slows the wheel; one past both the slip force and the grip locks it.
-  out.locked = in.brakeForce > 0 && in.brakeForce >= in.brakeForceToMaxSlip && in.brakeForce > grip;
+  out.locked = !in.antiLock && in.brakeForce > 0 && in.brakeForce >= in.brakeForceToMaxSlip;
   if (out.locked) {
     // A locked wheel slides: whatever the brake, the patch passes the sliding grip every way.
     out.circle = grip * SlidingGrip(in.forceCurveShape);

@@ -1,8 +1,8 @@
 #pragma once
 // The tyre: how much force a contact patch can pass for a given load, slip and brake. Grip rises
 // with slip to a peak and falls past it toward a sliding level set by the force-curve shape; a
-// braked wheel locks once its brake force reaches the brake force to maximum slip and is more than the
-// tyre's grip, and then slides.
+// braked wheel locks once its brake force reaches the brake force to maximum slip and then slides,
+// unless an anti-lock brake keeps it rolling at the tyre's grip.
 
 namespace holm {
 
@@ -16,6 +16,8 @@ struct TireInput {
   float friction = 1;            // peak friction coefficient
   float forceCurveShape = 0.5f;  // 0..1: grip kept past the peak
   float brakeForceToMaxSlip = 1;
+  // The brake never locks the wheel: it passes up to the tyre's grip and the wheel keeps rolling.
+  bool antiLock = false;
 };
 
 // What the patch can do this step; the solver decides how much of it is used. Force ranges are

@@ -180,10 +180,12 @@ TireInput VehicleController::TireInputOf(const WheelCollider& wheel, const Rigid
   in.forwardSpeed = patch.x;
   in.sidewaysSpeed = patch.y;
   in.driveForce = drive;
-  // Brake and handbrake work every wheel. The force is shared out by load, so a wheel that weight
-  // transfer unloads does not lock early while a loaded one has grip to spare.
+  // Brake and handbrake work every wheel, shared out by load so that the wheels weight transfer
+  // loads brake harder. The handbrake is the driver's hard stop: anti-lock, so a stronger brake
+  // always stops sooner, up to what the tyres hold.
   const float share = meanLoad > 0 ? wheel.load() / meanLoad : 1;
   in.brakeForce = _maxBrakeForce * std::min(1.f, _brake + _handbrake) * share;
+  in.antiLock = _handbrake > 0;
   in.rollingResistance = std::abs(_throttle) < kCoastThrottle ? _rollingResistance : 0;
   in.friction = _tireFriction;
   in.forceCurveShape = _forceCurveShape;

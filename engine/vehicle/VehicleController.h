@@ -2,8 +2,9 @@
 // A road car on raycast wheels. Inputs each physics step: steering (-1 left .. 1 right), throttle
 // (-1 .. 1, negative drives backward), brake and handbrake (0 .. 1). The wheel list is ordered front
 // axle first, left and right alternating; the first axle steers. Brake and handbrake both work every
-// wheel (their sum, up to the maximum brake force), shared out by the wheels' loads. Needs a Rigidbody
-// on its object.
+// wheel (their sum, up to the maximum brake force), shared out by the wheels' loads; the brake locks a
+// wheel from the brake force to maximum slip on, the handbrake is anti-lock. Needs a Rigidbody on its
+// object.
 #include <vector>
 
 #include "engine/scene/Component.h"
@@ -43,7 +44,7 @@ class VehicleController : public Behaviour {
   // Brake force of a wheel carrying the mean load at full brake, N (a wheel gets its share of the load).
   float maxBrakeForce() const { return _maxBrakeForce; }
   void SetMaxBrakeForce(float force);
-  // Brake force from which a wheel locks and slides once the brake is more than its tyre holds, N.
+  // Brake force at which a wheel locks and slides under the brake, N.
   float brakeForceToMaxSlip() const { return _brakeForceToMaxSlip; }
   void SetBrakeForceToMaxSlip(float force);
   // Peak friction coefficient of the tyres.

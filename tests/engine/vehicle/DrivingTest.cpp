@@ -75,6 +75,36 @@ TEST_F(VehicleTest, BrakesBeyondTheSlipForceLockTheWheelsAndStopLater) {
   EXPECT_GT(distances[1], distances[0] * 1.1f);
 }
 
+// The handbrake is the driver's stop: every wheel, never locked, so more force always stops sooner
+// up to what the tyres hold, even past the force at which the brake would lock them.
+TEST_F(VehicleTest, TheHandbrakeStopsOnEveryWheelWithoutLockingThem) {
+  FlatGround();
+  float previous = 1e9f;
+  for (float force : {1500.f, 2500.f, 6000.f}) {
+    SCOPED_TRACE(force);
+    TestCar car = TestCar::Make({0, 0.2f, 0});
+    car.controller->SetMaxBrakeForce(force);
+    car.controller->SetBrakeForceToMaxSlip(1000);
+    Steps(50);
+    car.body->SetVelocity({0, 0, 60 / 3.6f});
+    car.Drive(0, 0, 0, 1);
+    const float start = car.position().z;
+    Steps(10);
+    for (const VehicleWheel& wheel : car.controller->wheels) {
+      EXPECT_FALSE(wheel.collider->isLocked());
+      EXPECT_GT(wheel.collider->rpm(), 0.f) << "still rolling";
+    }
+    RunUntil(20, [&] { return car.speed() < 0.05f; });
+    const float distance = car.position().z - start;
+    EXPECT_LT(distance, previous);
+    previous = distance;
+    DestroyImmediate(car.root);
+  }
+  // About 1 g once the tyres are the limit.
+  EXPECT_GT(previous, 12.f);
+  EXPECT_LT(previous, 16.f);
+}
+
 TEST_F(VehicleTest, MoreTyreFrictionTurnsATighterCircleAtTheSameSpeed) {
   FlatGround();
   float radius[2];

@@ -30,26 +30,24 @@ class BrakeTest : public CarTest {
   }
 };
 
-TEST_F(BrakeTest, TheBrakePedalStopsFromSixtyWithinTwentyTwoMetresAndTheBrakeUpgradeShortensIt) {
+TEST_F(BrakeTest, TheBrakePedalStopsFromSixtyWithinTwentyTwoMetresAndEveryBrakeUpgradeShortensIt) {
   for (int carIndex : {0, 7, 6, 17}) {
-    float distances[2];
-    const int levels[2] = {0, 9};
-    for (int i = 0; i < 2; ++i) {
-      SCOPED_TRACE(testing::Message() << MetaInfo::playerCarList[carIndex] << " brake level " << levels[i]);
-      ASSERT_NE(MakeCar(carIndex, levels[i]), nullptr);
-      distances[i] = StopFromSixty();
-      EXPECT_GT(distances[i], 12.f);
-      EXPECT_LT(distances[i], 22.f);
+    float previous = 22;
+    for (int level : {0, 5, 9}) {
+      SCOPED_TRACE(testing::Message() << MetaInfo::playerCarList[carIndex] << " brake level " << level);
+      ASSERT_NE(MakeCar(carIndex, level), nullptr);
+      const float distance = StopFromSixty();
+      EXPECT_LT(distance, previous - 0.5f);
+      EXPECT_GT(distance, 12.f);
       EXPECT_LT(std::abs(Position().x), 0.5f) << "straight";
       EXPECT_GT(car->transform().up().y, 0.98f) << "upright";
       const Vec3 stopped = Position();
       Steps(1);
       EXPECT_LT(glm::length(Position() - stopped), 0.02f) << "stays stopped on the pedal";
-      std::printf("%s brake level %d: 60-0 km/h in %.1f m\n", MetaInfo::playerCarList[carIndex], levels[i],
-                  distances[i]);
+      std::printf("%s brake level %d: 60-0 km/h in %.1f m\n", MetaInfo::playerCarList[carIndex], level, distance);
+      previous = distance;
       DestroyImmediate(&car->gameObject());
     }
-    EXPECT_LT(distances[1], distances[0] * 0.92f) << MetaInfo::playerCarList[carIndex];
   }
 }
 
