@@ -16,7 +16,7 @@ LINE_Y, GROUND_Y = 0.022, 0.012
 
 def bay_meshes():
     """Outline, ground and direction arrow of one bay, in the bay's space (forward +z: the way the car
-    parks); the lot layouts use the first two, the mission spaces all three."""
+    parks); the lot layouts use the outline, the mission spaces all three."""
     hx, hz, w = BAY_WIDTH / 2 - 0.06, BAY_LENGTH / 2, 0.12
     lines = {"parts": [
         {"primitive": "strip", "points": [[-hx, LINE_Y, -hz], [-hx, LINE_Y, hz]], "width": w},
@@ -36,16 +36,15 @@ def bay_meshes():
 
 
 def bay_template():
-    """One bay of a lot layout: scenery only, the tinted ground and the outline. The spaces a stage
-    asks the player to park in are mission objects placed on top of the lot."""
+    """One bay of a lot layout: scenery only, a white outline on the lot's asphalt. The spaces a
+    stage asks the player to park in are mission objects placed on top, in the parking colours."""
     def renderer(mesh, material):
         return {"type": "MeshRenderer", "mesh": mesh, "material": material}
 
     return {
         "name": "ParkingBay",
         "children": [
-            {"name": "Ground", "components": [renderer("Meshes/Parking/Bay_Ground", "Materials/Line_BY")]},
-            {"name": "light_quad", "components": [renderer("Meshes/Parking/Bay_Lines", "Materials/Line_Y")]},
+            {"name": "light_quad", "components": [renderer("Meshes/Parking/Bay_Lines", "Materials/Paint_White")]},
         ],
     }
 

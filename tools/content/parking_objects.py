@@ -91,11 +91,11 @@ def finish_mesh(level):
 
 
 def guide_arrow_mesh():
-    """Three chevrons in a row, the way to go, gold with a white rim."""
+    """Three chevrons in a row, the way to go, gold with a white one in the middle."""
     parts = []
-    for k, z in enumerate((-1.3, 0, 1.3)):
+    for k, z in enumerate((-2.0, 0, 2.0)):
         for sign in (-1, 1):
-            parts.append(box([0.45, 0.22, 1.7], [sign * 0.55, 0, z], GOLD if k != 1 else WHITE,
+            parts.append(box([0.7, 0.3, 2.6], [sign * 0.85, 0, z], GOLD if k != 1 else WHITE,
                              euler=[0, -sign * 45, 0]))
     return {"parts": parts}
 
@@ -104,8 +104,8 @@ def tutorial_arrow_mesh():
     """A big arrow pointing down at the target, with a ring around its point."""
     parts = [
         box([0.7, 2.2, 0.35], [0, 1.6, 0], GREEN),
-        box([0.55, 1.7, 0.36], [-0.5, 0.45, 0], GREEN, euler=[0, 0, -45]),
-        box([0.55, 1.7, 0.36], [0.5, 0.45, 0], GREEN, euler=[0, 0, 45]),
+        box([0.55, 1.7, 0.36], [-0.5, 0.45, 0], GREEN, euler=[0, 0, 45]),
+        box([0.55, 1.7, 0.36], [0.5, 0.45, 0], GREEN, euler=[0, 0, -45]),
         box([0.3, 1.4, 0.38], [0, 1.7, 0], WHITE),
     ]
     return {"parts": parts}
@@ -135,13 +135,13 @@ def gate_mesh(color):
 def notice_mesh():
     """A blue notice panel with a white border and mark on a pole in the median."""
     parts = [
-        cylinder(0.07, 2.3, [0, 1.15, 0], STEEL, segments=10),
-        box([1.15, 1.15, 0.05], [0, 2.75, 0], WHITE),
-        box([1.0, 1.0, 0.07], [0, 2.75, 0], BLUE),
+        cylinder(0.09, 3.0, [0, 1.5, 0], STEEL, segments=10),
+        box([1.7, 1.7, 0.06], [0, 3.6, 0], WHITE),
+        box([1.5, 1.5, 0.08], [0, 3.6, 0], BLUE),
     ]
     for face in (-1, 1):
-        parts.append(box([0.16, 0.5, 0.02], [0, 2.88, face * 0.045], WHITE))
-        parts.append(box([0.16, 0.16, 0.02], [0, 2.46, face * 0.045], WHITE))
+        parts.append(box([0.24, 0.75, 0.02], [0, 3.8, face * 0.05], WHITE))
+        parts.append(box([0.24, 0.24, 0.02], [0, 3.14, face * 0.05], WHITE))
     return {"parts": parts}
 
 
@@ -201,7 +201,7 @@ def parking_template(name, turntable):
 def guide_arrow_template():
     return {
         "name": "ArrowMObject",
-        "components": [{"type": "ArrowObject"}, trigger([0, 2, 0], [6, 4, 3])],
+        "components": [{"type": "ArrowObject"}, trigger([0, 2, 0], [6, 4, 4])],
         "children": [model("Model", "Meshes/Mission/GuideArrow", GLOW,
                            {"position": [0, 1.6, 0], "euler": [-20, 0, 0]})],
     }

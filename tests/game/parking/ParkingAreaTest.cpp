@@ -1,0 +1,184 @@
+// A mission parking space: when the car stands correctly, its colours, the gear lever in park, the
+// turntable, its distance report and its tutorial target.
+#include "ParkingFixture.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderAssets.h"
+#include "game/world/ParkingArea.h"
+
+using namespace holm;
+using namespace holm::parkingtest;
+
+namespace {
+
+constexpr const char* kSpace = "Prefabs/InGame/MissionObject/ParkingMObject";
+const Vec3 kSpaceAt{20, 0, 10};
+
+// Every renderer the colouring pass reaches, with the material it draws with.
+std::vector<std::pair<std::string, const Material*>> Colours(GameObject& space) {
+  std::vector<std::pair<std::string, const Material*>> out;
+  for (MeshRenderer* r : space.GetComponentsInChildren<MeshRenderer>(true))
+    out.push_back({r->gameObject().transform().PathName(), r->sharedMaterial().get()});
+  return out;
+}
+
+void ExpectColours(GameObject& space, bool parked) {
+  const auto line = RenderAssets::LoadMaterial(parked ? "Materials/Line_G" : "Materials/Line_Y");
+  const auto ground = RenderAssets::LoadMaterial(parked ? "Materials/Line_BG" : "Materials/Line_BY");
+  const auto colours = Colours(space);
+  ASSERT_GE(colours.size(), 3u);
+  for (const auto& [path, material] : colours) {
+    const bool isLine = path.ends_with("light_quad");
+    EXPECT_EQ(material, isLine ? line.get() : ground.get()) << path << (parked ? " parked" : " normal");
+  }
+}
+
+class ParkingAreaTest : public ParkingTest {
+ protected:
+  void SetUp() override {
+    ParkingTest::SetUp();
+    space = Place(kSpace, missionGroup, kSpaceAt);
+    area = space->GetComponent<ParkingArea>();
+    Settle();
+  }
+
+  GameObject* space = nullptr;
+  ParkingArea* area = nullptr;
+};
+
+TEST_F(ParkingAreaTest, TheTemplateIsAJudgedSpaceWithItsArrowFirst) {
+  ASSERT_NE(area, nullptr);
+  EXPECT_FALSE(area->isRotate);
+  EXPECT_EQ(space->transform().GetChild(0)->gameObject().name, "Arrow");
+  EXPECT_TRUE(space->transform().GetChild(0)->gameObject().activeSelf()) << "isDirection shows the arrow";
+  ExpectColours(*space, false);
+}
+
+TEST_F(ParkingAreaTest, StandsCorrectlyOnlyWithFourProbesInsideFacingTheSpacesWay) {
+  // A wide trigger, so every probe is inside at every angle and only the direction decides.
+  space->GetComponent<BoxCollider>()->SetSize({7, 2, 7});
+  struct Case {
+    const char* name;
+    float yaw;
+    bool isDirection;
+    bool correct;
+  };
+  for (const Case& c : {Case{"straight in", 0, true, true}, Case{"89 degrees", 89, true, true},
+                        Case{"exactly across", 90, true, false}, Case{"backwards", 180, true, false},
+                        Case{"across the other way", 270, true, false}, Case{"backwards, any way", 180, false, true}}) {
+    SCOPED_TRACE(c.name);
+    area->isDirection = c.isDirection;
+    DriveTo(kSpaceAt + Vec3(0, 0, 40));
+    reports->missions.clear();
+    DriveTo(kSpaceAt, c.yaw);
+    EXPECT_EQ(area->triggerEnterCount, 4);
+    EXPECT_EQ(area->targetInCollider(), c.correct);
+    ASSERT_FALSE(reports->missions.empty());
+    EXPECT_EQ(reports->missions.back(), (MissionReport{c.correct, false}));
+    ExpectColours(*space, c.correct);
+  }
+}
+
+TEST_F(ParkingAreaTest, ThreeProbesInsideIsNotStandingCorrectly) {
+  // The real bay: one probe sticks out past the side line.
+  carObject->transform().Find("Car_Collider")->GetChild(0)->SetLocalPosition({-2, 0.3f, kProbeZ});
+  DriveTo(kSpaceAt);
+  EXPECT_EQ(area->triggerEnterCount, 3);
+  EXPECT_FALSE(area->targetInCollider());
+  ExpectColours(*space, false);
+}
+
+TEST_F(ParkingAreaTest, LeavingAfterStandingCorrectlyRestoresEveryLineAlsoNestedOnes) {
+  DriveTo(kSpaceAt);
+  EXPECT_EQ(reports->missions.back(), (MissionReport{true, false}));
+  ExpectColours(*space, true);
+  DriveTo(kSpaceAt + Vec3(0, 0, 3));
+  EXPECT_EQ(reports->missions.back(), (MissionReport{false, false}));
+  EXPECT_EQ(area->triggerEnterCount, 2);
+  ExpectColours(*space, false);
+  DriveTo(kSpaceAt + Vec3(0, 0, 40));
+  EXPECT_EQ(area->triggerEnterCount, 0);
+}
+
+TEST_F(ParkingAreaTest, ParkWhileHalfOutsideClearsNothing) {
+  gear->state = ParkingArea::kGearPark;
+  DriveTo(kSpaceAt + Vec3(0, 0, 3));
+  engine.RunFrames(30);
+  EXPECT_EQ(reports->Clears(), 0);
+  EXPECT_EQ(space->transform().parent(), &missionGroup->transform());
+}
+
+TEST_F(ParkingAreaTest, ParkWhileStandingCorrectlyClearsOnceLeavingTheGroup) {
+  Handle<GameObject> alive(space);
+  DriveTo(kSpaceAt);
+  ASSERT_TRUE(alive);
+  EXPECT_EQ(missionGroup->transform().childCount(), 1);
+  gear->state = ParkingArea::kGearPark;
+  engine.Frame(1 / 60.f);
+  EXPECT_EQ(missionGroup->transform().childCount(), 0) << "out of the group before the report";
+  EXPECT_FALSE(alive);
+  engine.RunFrames(30);
+  EXPECT_EQ(reports->Clears(), 1);
+  EXPECT_EQ(reports->missions.back(), (MissionReport{false, true}));
+}
+
+TEST_F(ParkingAreaTest, ATurntableTurnsWithTheParkedCarAndKeepsItsColours) {
+  DestroyImmediate(space);
+  space = Place("Prefabs/InGame/MissionObject/ParkingMObject_Turn", missionGroup, kSpaceAt);
+  area = space->GetComponent<ParkingArea>();
+  ASSERT_TRUE(area->isRotate);
+  ASSERT_NE(space->transform().Find("Disc"), nullptr);
+  const Vec3 carAt = kSpaceAt + Vec3(0.2f, 0, 0.3f);
+  DriveTo(carAt);
+  ASSERT_TRUE(area->targetInCollider());
+  reports->missions.clear();
+
+  gear->state = ParkingArea::kGearPark;
+  const int frames = 120;
+  engine.RunFrames(frames);
+  const float turned = ParkingArea::kTurnDegreesPerSecond * frames / 60.f;
+  EXPECT_NEAR(space->transform().eulerAngles().y, turned, 0.2f);
+  EXPECT_NEAR(carObject->transform().eulerAngles().y, turned, 0.2f);
+  const Vec3 expected = kSpaceAt + Math::AngleAxis(turned, Math::Up) * (carAt - kSpaceAt);
+  EXPECT_LT(glm::length(carObject->transform().position() - expected), 0.02f) << "turned about the space's centre";
+  EXPECT_EQ(space->transform().parent(), &missionGroup->transform()) << "a turntable is never done";
+  EXPECT_EQ(reports->Clears(), frames);
+  EXPECT_EQ(Colours(*space).front().second, RenderAssets::LoadMaterial("Materials/Line_Y").get());
+}
+
+TEST_F(ParkingAreaTest, ReportsTheStraightDistanceToTheCarEveryPeriod) {
+  DriveTo(kSpaceAt + Vec3(0, 0, -30));
+  reports->distances.clear();
+  engine.RunFrames(60);
+  ASSERT_GE(reports->distances.size(), 4u);
+  ASSERT_LE(reports->distances.size(), 5u);
+  for (const DistanceReport& r : reports->distances) {
+    EXPECT_NEAR(r.distance, 30, 1e-3f);
+    EXPECT_FLOAT_EQ(r.timeDelay, 0.2f);
+  }
+}
+
+TEST_F(ParkingAreaTest, TheTutorialTargetIsPlacedOnceAndTheArrowFollowsTheDirectionFlag) {
+  GameObject* tutorial = Place(kSpace, missionGroup, kSpaceAt + Vec3(10, 0, 0));
+  tutorial->GetComponent<ParkingArea>()->isTutorial = true;
+  GameObject* free = Place(kSpace, missionGroup, kSpaceAt + Vec3(-10, 0, 0));
+  free->GetComponent<ParkingArea>()->isDirection = false;
+  engine.RunFrames(20);
+  int targets = 0;
+  for (Transform* child : tutorial->transform().children())
+    targets += child->gameObject().name == "Object_TutorialTarget";
+  EXPECT_EQ(targets, 1);
+  EXPECT_EQ(space->transform().Find("Object_TutorialTarget"), nullptr);
+  EXPECT_FALSE(free->transform().GetChild(0)->gameObject().activeSelf());
+}
+
+TEST_F(ParkingAreaTest, ASpaceSwitchedOffForgetsTheProbesAndCountsThemAgainWhenBack) {
+  DriveTo(kSpaceAt);
+  space->SetActive(false);
+  DriveTo(kSpaceAt + Vec3(0, 0, 40));
+  space->SetActive(true);
+  DriveTo(kSpaceAt);
+  EXPECT_EQ(area->triggerEnterCount, 4);
+  EXPECT_TRUE(area->targetInCollider());
+}
+
+}  // namespace
