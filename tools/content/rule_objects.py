@@ -227,11 +227,12 @@ def gate_meshes():
 
 
 def gate():
-    """A post at the right of a driveway with a striped arm across it; the arm swings up while the
-    player's car is inside the trigger in front of it."""
+    """A post at the right of a driveway with a striped arm across it. The arm is the gate: it swings
+    up while the player's car is inside its sensor, a square about the pivot (so it keeps covering the
+    driveway as it turns) reaching 8 units in front of the arm; while it is up its motor hums."""
     def clip(name, start, end, loop):
         keys = [[0, 0, 0, start], [1.0, 0, 0, end]] if start != end else [[0, 0, 0, start]]
-        return {"name": name, "loop": loop, "tracks": [{"target": "Bar", "property": "euler", "keys": keys}]}
+        return {"name": name, "loop": loop, "tracks": [{"target": "", "property": "euler", "keys": keys}]}
 
     animator = {"type": "Animator", "parameters": {"isOpen": False}, "defaultClip": "Closed",
                 "clips": [clip("Closed", 0, 0, True), clip("Opening", 0, -OPEN_ANGLE, False),
@@ -239,15 +240,20 @@ def gate():
                 "transitions": [{"from": "Closed", "to": "Opening", "when": {"isOpen": True}},
                                 {"from": "Closing", "to": "Opening", "when": {"isOpen": True}},
                                 {"from": "Opening", "to": "Closing", "when": {"isOpen": False}}]}
+    reach = 2 * BAR_LENGTH + 1.6
     return {
         "name": "Gate",
-        "components": [{"type": "GateObject"}, animator,
-                       {"type": "BoxCollider", "isTrigger": True, "center": [-BAR_LENGTH / 2, 1.5, -3.5],
-                        "size": [BAR_LENGTH + 1, 3, 9]}],
         "children": [
-            {"name": "Bar", "layer": "HitObject", "transform": {"position": [0, 1.0, 0]},
-             "components": [renderer("Meshes/Rule/GateBar"), {"type": "Rigidbody", "isKinematic": True},
-                            {"type": "BoxCollider", "center": [-BAR_LENGTH / 2, 0, 0], "size": [BAR_LENGTH, 0.22, 0.14]}]},
+            {"name": "Arm", "transform": {"position": [0, 1.0, 0]},
+             "components": [{"type": "GateObject"}, animator, {"type": "Rigidbody", "isKinematic": True}],
+             "children": [
+                 {"name": "Bar", "layer": "HitObject",
+                  "components": [renderer("Meshes/Rule/GateBar"),
+                                 {"type": "BoxCollider", "center": [-BAR_LENGTH / 2, 0, 0],
+                                  "size": [BAR_LENGTH, 0.22, 0.14]}]},
+                 {"name": "Sensor", "components": [{"type": "BoxCollider", "isTrigger": True,
+                                                    "center": [0, 0, -3.5], "size": [reach, reach, 9]}]},
+             ]},
             {"name": "Post", "components": [renderer("Meshes/Rule/GatePost")]},
         ],
     }

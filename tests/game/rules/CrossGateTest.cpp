@@ -51,12 +51,13 @@ TEST_F(RuleTest, CrossingRemovesItsUnitOnceAndLeavesTheOthers) {
 TEST_F(RuleTest, GateIsOpenWhileAnyPartOfTheCarIsInside) {
   GameObject* gate = Place("Prefabs/InGame/Object/Gate");
   ASSERT_TRUE(gate);
-  auto* animator = gate->GetComponent<Animator>();
+  auto* animator = gate->GetComponentInChildren<Animator>();
+  Transform& arm = *gate->transform().Find("Arm");
   Rigidbody& car = MakeCar(Vec3(-2.5f, 0, -30));
   Frames(5);
   EXPECT_FALSE(animator->GetBool("isOpen"));
-  // The trigger runs from 8 in front of the arm to 1 past it; the car's two parts reach 0.2 to 2.2
-  // ahead of and behind its centre.
+  // The sensor runs from 8 in front of the arm to 1 past it; the car's two parts reach 0.2 to 2.2
+  // ahead of and behind its centre. It turns with the arm and still holds the car.
   struct Row {
     float z;
     bool open;
@@ -65,7 +66,14 @@ TEST_F(RuleTest, GateIsOpenWhileAnyPartOfTheCarIsInside) {
     car.transform().SetPosition(Vec3(-2.5f, 0, row.z));
     Frames(3);
     EXPECT_EQ(animator->GetBool("isOpen"), row.open) << row.z;
+    if (row.z == -4) {
+      Frames(60);
+      EXPECT_NEAR(arm.localEulerAngles().z, 280, 1) << "swung up";
+      EXPECT_TRUE(animator->GetBool("isOpen"));
+    }
   }
+  Frames(60);
+  EXPECT_NEAR(arm.localEulerAngles().z, 0, 1) << "down again";
 }
 
 TEST_F(RuleTest, GateArmCreaksOnceAtATimeWhileTiltedBack) {
