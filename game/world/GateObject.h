@@ -1,6 +1,6 @@
 #pragma once
-// A barrier gate: its animator's "isOpen" is true while the player's car is inside its trigger. A
-// swinging arm on the hit layer creaks while the gate is tilted back.
+// A barrier gate, on its swinging arm: the animator's "isOpen" is true while the player's car is inside
+// the arm's sensor. While the arm stands raised with its solid bar (first child, hit layer) its motor hums.
 #include "engine/render/Animator.h"
 #include "engine/scene/Component.h"
 #include "game/world/RulePlayerContact.h"
