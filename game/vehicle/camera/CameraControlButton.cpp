@@ -30,12 +30,14 @@ void CameraControlButton::Describe(ComponentTypeBuilder<CameraControlButton>& t)
 
 void CameraControlButton::Start() {
   type = ValidCameraType(MainManager::Instance()->GetCameraType());
+  _started = true;
   // The run controller may already have placed the camera for the kind this control started with.
   if (_mainCamera) SetCamera();
 }
 
+// A control that never started never read the saved kind, so it has nothing to write back over it.
 void CameraControlButton::OnDestroy() {
-  if (MainManager::HasInstance()) MainManager::Instance()->SetCameraType(type, _yRot, _xRot);
+  if (_started && MainManager::HasInstance()) MainManager::Instance()->SetCameraType(type, _yRot, _xRot);
 }
 
 void CameraControlButton::FindCameraParts() {

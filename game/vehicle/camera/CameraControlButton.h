@@ -64,6 +64,7 @@ class CameraControlButton : public RunCamera {
   float _xRot = kBehind;
   float _distance = kChaseDistance[0];
   bool _isTopView = false;
+  bool _started = false;
 };
 
 }  // namespace holm

@@ -129,6 +129,15 @@ TEST_F(CameraTest, TheChosenKindStartsTheNextRunAlsoAfterARestart) {
   ExpectChasePlacement(*target, 8.7f, 20);
 }
 
+TEST_F(CameraTest, AControlGoneBeforeItsFirstFrameLeavesTheSavedKindAlone) {
+  WriteSettings(R"({"cameraType":2})");
+  MainManager::Instance();  // started with the app, long before any run
+  GameObject* early = GameObject::Create("btnCameraControl");
+  early->AddComponent<CameraControlButton>();
+  DestroyImmediate(early);
+  EXPECT_EQ(SavedSettings().value("cameraType", -1), 2);
+}
+
 TEST_F(CameraTest, AnUnknownSavedKindStartsTheMiddleChase) {
   WriteSettings(R"({"cameraType":7})");
   LogCapture log;
