@@ -39,11 +39,6 @@ float LaneMObject::LaneOffset(int lane) {
   return lane >= 1 && lane <= 4 ? kFirstLaneCentre + kLaneWidth * (lane - 1) : 0.1f;
 }
 
-void LaneMObject::Start() {
-  playerInfo = RunPlayerCar::Find();
-  pathCreator = RuleRoad::Path();
-}
-
 void LaneMObject::Update() {
   if (moveDistanceList.empty()) {
     EndMission();
@@ -68,6 +63,9 @@ void LaneMObject::EndMission() {
 }
 
 void LaneMObject::Step() {
+  // Looked up until found: the stage places the car after its missions.
+  if (!playerInfo) playerInfo = RunPlayerCar::Find();
+  if (!pathCreator) pathCreator = RuleRoad::Path();
   if (!playerInfo || !pathCreator) {
     Log::Once("LaneMObject.Step", "LaneMObject: no PlayerCar or no road path; the lane mission waits");
     return;

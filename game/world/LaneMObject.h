@@ -30,7 +30,6 @@ class LaneMObject : public Behaviour {
   // Distance still to drive in the target lane.
   float GetRemainDistance() const;
 
-  void Start() override;
   void Update() override;
 
   bool isTutorial = false;
