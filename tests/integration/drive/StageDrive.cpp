@@ -104,12 +104,18 @@ void StageDrive::SteerAlongRoad(float sideOffset, float lookAhead) {
   const VertexPath* road = RoadPath();
   const RunPlayerCar* player = car();
   if (!road || !player || road->length() <= 0) return;
-  const Transform& body = player->transform();
-  const Vec3 position = body.position();
+  const Vec3 position = player->transform().position();
   const float along = road->GetClosestDistanceAlongPath(position) + lookAhead;
   const Vec3 direction = road->GetDirectionAtDistance(along);
   const Vec3 right(direction.z, 0, -direction.x);
-  const Vec3 toTarget = road->GetPointAtDistance(along) + right * sideOffset - position;
+  SteerToward(road->GetPointAtDistance(along) + right * sideOffset);
+}
+
+void StageDrive::SteerToward(const Vec3& target) {
+  const RunPlayerCar* player = car();
+  if (!player) return;
+  const Transform& body = player->transform();
+  const Vec3 toTarget = target - body.position();
   const Vec3 forward = body.forward();
   // Positive when the target lies to the right of the car's nose.
   const float angle =

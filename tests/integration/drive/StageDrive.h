@@ -50,6 +50,8 @@ class StageDrive {
   void SteerAlongRoad(float sideOffset, float lookAhead = 12.f);
   // Distance along the road's reference path of the point nearest to `position`.
   float RoadDistanceOf(const Vec3& position) const;
+  // Turns the wheel with the stick toward a world point.
+  void SteerToward(const Vec3& target);
   // km/h.
   float Speed() const;
   // Holds the accelerator below `kmh`, lets go above it.
