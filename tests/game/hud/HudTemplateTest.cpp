@@ -234,8 +234,10 @@ TEST_F(HudTemplate, TheGaugeDrainsTowardItsMarks) {
 
 TEST_F(HudTemplate, TimerShowsWholeSecondsAndTheParkingMarkHidesIt) {
   GameView& run = Start(GameMode::GM_STAGE, 2, Description(20, Missions("GoalMObject", 1)));
-  while (run.playTime() >= 13) engine().Frame(1 / 60.f);
-  EXPECT_GT(run.playTime(), 12.5f);
+  // At this time scale the clock loses 0.1 s a step.
+  Time::SetTimeScale(0.4f);
+  while (run.playTime() > 12.95f) engine().Frame(1 / 60.f);
+  EXPECT_NEAR(run.playTime(), 12.9f, 0.01f);
   EXPECT_EQ(Label("pnlUi/imgTimerBg/lblTimer"), "12") << "whole seconds left, not rounded up";
   Widget("btnCameraControl").gameObject().GetComponent<RunCamera>()->SetTopView(true);
   view().Refresh();
