@@ -1,4 +1,4 @@
-// holm_camerashots: the game with the drive's car, controls and cameras, for pictures of the camera views.
+// holm_camerashots: the game as holmtrace runs it, staged for pictures of the camera views.
 //   SDL_VIDEODRIVER=offscreen holm_camerashots --stage N --screenshot out.png --frames F --data-dir D
 //       [--place-at FRAME --place X,Z,HEADING]... [--effect-at FRAME --effect NAME] [--end-at FRAME]
 // The camera kind comes from D's device settings (Json/hardwareInfo.json, "cameraType"). --place moves
@@ -9,9 +9,6 @@
 
 #include "app/GameComponents.h"
 #include "engine/app/launch/App.h"
-#include "game/vehicle/camera/CameraComponents.h"
-#include "game/vehicle/car/CarComponents.h"
-#include "game/vehicle/controls/ControlComponents.h"
 #include "tools/camerashots/ShotDirector.h"
 
 int main(int argc, char** argv) {
@@ -33,9 +30,6 @@ int main(int argc, char** argv) {
   }
   holm::App app(parsed.options, {HOLM_ASSETS_DIR, HOLM_GENERATED_ASSETS_DIR});
   holm::PrepareGame(app);
-  holm::RegisterCarComponents();
-  holm::RegisterControlComponents();
-  holm::RegisterCameraComponents();
   app.AddSystem(std::make_unique<holm::ShotDirector>(plan));
   return app.Run();
 }

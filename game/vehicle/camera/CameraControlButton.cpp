@@ -35,8 +35,10 @@ void CameraControlButton::Start() {
   if (_mainCamera) SetCamera();
 }
 
+void CameraControlButton::OnDestroy() { SaveCameraStatus(); }
+
 // A control that never started never read the saved kind, so it has nothing to write back over it.
-void CameraControlButton::OnDestroy() {
+void CameraControlButton::SaveCameraStatus() const {
   if (_started && MainManager::HasInstance()) MainManager::Instance()->SetCameraType(type, _yRot, _xRot);
 }
 
@@ -65,6 +67,8 @@ void CameraControlButton::ChangeCameraStatus() {
   if (GameObject* view = _gameView.Get())
     if (auto* reports = view->GetComponent<RunReports>()) reports->Refresh();
   SetCameraTransform();
+  // Also now: a game closed in the middle of a run tears its world down without a scene end.
+  SaveCameraStatus();
 }
 
 void CameraControlButton::SetTopView(bool isTopView) {

@@ -54,6 +54,8 @@ class CameraControlButton : public RunCamera {
   // Looks up whichever of the target, the follower and the run controller is missing.
   void FindCameraParts();
   void ApplyFollowerMode();
+  // Into the device settings, saved.
+  void SaveCameraStatus() const;
   void PlaceFirstPerson(GameObject& target);
   void PlaceChase(GameObject& target);
 

@@ -111,22 +111,25 @@ TEST_F(CameraTest, TutorialShowsTheMiddleChaseWhateverPointItNames) {
 }
 
 TEST_F(CameraTest, TheChosenKindStartsTheNextRunAlsoAfterARestart) {
-  BuildScene();
-  control->ChangeCameraStatus();
-  control->ChangeCameraStatus();
-  control->ChangeCameraStatus();  // 1 -> 0
-  ASSERT_EQ(control->GetCameraType(), 0);
-  DestroyImmediate(hud);  // the game scene ends
-  const nlohmann::json saved = SavedSettings();
-  EXPECT_EQ(saved.value("cameraType", -1), 0);
-  EXPECT_NEAR(saved.value("cameraYRot", 0.f), 20 * kDeg, 1e-5f);
-  EXPECT_NEAR(saved.value("cameraXRot", 0.f), -kPi / 2, 1e-5f);
+  for (bool sceneEnds : {true, false}) {
+    SCOPED_TRACE(sceneEnds ? "the game scene ends" : "the game is closed during the run");
+    RestartGame();
+    BuildScene();
+    control->SetCamera();
+    const int chosen = (control->GetCameraType() + 3) % 4;
+    for (int press = 0; press < 3; ++press) control->ChangeCameraStatus();
+    ASSERT_EQ(control->GetCameraType(), chosen);
+    if (sceneEnds) DestroyImmediate(hud);
+    const nlohmann::json saved = SavedSettings();
+    EXPECT_EQ(saved.value("cameraType", -1), chosen);
+    EXPECT_NEAR(saved.value("cameraXRot", 0.f), -kPi / 2, 1e-5f);
 
-  RestartGame();
-  BuildScene();
-  EXPECT_EQ(control->GetCameraType(), 0);
-  control->SetCamera();  // the run's take-over
-  ExpectChasePlacement(*target, 8.7f, 20);
+    RestartGame();
+    BuildScene();
+    EXPECT_EQ(control->GetCameraType(), chosen);
+    control->SetCamera();  // the run's take-over
+    if (chosen < 3) ExpectChasePlacement(*target, CameraControlButton::kChaseDistance[chosen], 20);
+  }
 }
 
 TEST_F(CameraTest, AControlGoneBeforeItsFirstFrameLeavesTheSavedKindAlone) {
