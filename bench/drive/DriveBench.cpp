@@ -2,6 +2,7 @@
 // physics with all its traffic moving, and building the stage through the game's loader.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "HeadlessGame.h"
@@ -22,24 +23,38 @@ std::vector<std::filesystem::path> Roots() {
   return {std::filesystem::path(HOLM_SOURCE_DIR) / "assets", HOLM_GENERATED_ASSETS_DIR};
 }
 
-// Built, past its start sequence, with the traffic released.
+// Built and past its start sequence.
 void StartStage(HeadlessGame& game) {
   Random::Global().Seed(10);
   game.LoadGameScene();
   game.SetStage(GameMode::GM_STAGE, kStage);
   game.engine().RunFrames(240, kFrame);  // the countdown and the cars' first steps
-  GameView* view = game.loader() ? game.loader()->view() : nullptr;
-  if (view && view->GetGamePhase() != GamePhase::GP_PLAYING) view->SetPauseObject(false);
+}
+
+bool Playing(const HeadlessGame& game) {
+  const GameView* view = game.loader() ? game.loader()->view() : nullptr;
+  return view && view->GetGamePhase() == GamePhase::GP_PLAYING;
 }
 
 void BM_Stage10Frame(benchmark::State& state) {
   Log::SetConsoleLevel(spdlog::level::err);
   HeadlessGame game(Roots());
   StartStage(game);
-  for (auto _ : state) game.engine().Frame(kFrame);
+  // The run's clock ends it after its time limit (and a stopped run pauses the traffic), so the
+  // stage starts again, untimed, well before that.
+  constexpr int kFramesPerRun = 40 * 60;
+  int frames = 0, playingFrames = 0;
+  for (auto _ : state) {
+    if (++frames % kFramesPerRun == 0) {
+      state.PauseTiming();
+      StartStage(game);
+      state.ResumeTiming();
+    }
+    game.engine().Frame(kFrame);
+    playingFrames += Playing(game);
+  }
   state.counters["trafficCars"] = static_cast<double>(World::Current().FindObjectsOfType<CarPathFollowObject>().size());
-  GameView* view = game.loader() ? game.loader()->view() : nullptr;
-  state.counters["playing"] = view && view->GetGamePhase() == GamePhase::GP_PLAYING;
+  state.counters["playingShare"] = static_cast<double>(playingFrames) / std::max(frames, 1);
 }
 BENCHMARK(BM_Stage10Frame)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
 
