@@ -157,7 +157,8 @@ void CarPathObject::Update() {
 }
 
 bool CarPathObject::PlayerDistanceOnPath(float roadDistance, float& onPath) const {
-  if (centerDistanceList.empty()) return false;
+  // Also refuses distances no road has (and NaN), which the integer step below cannot take.
+  if (centerDistanceList.empty() || !(std::abs(roadDistance) < 1e9f)) return false;
   const float key = static_cast<float>(static_cast<int>(roadDistance) / 50 * 50);
   const auto low = centerDistanceList.find(key);
   const auto high = centerDistanceList.find(key + kCenterStep);
