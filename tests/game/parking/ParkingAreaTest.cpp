@@ -58,18 +58,22 @@ TEST_F(ParkingAreaTest, StandsCorrectlyOnlyWithFourProbesInsideFacingTheSpacesWa
   space->GetComponent<BoxCollider>()->SetSize({7, 2, 7});
   struct Case {
     const char* name;
-    float yaw;
+    float spaceYaw, carYaw;
     bool isDirection;
     bool correct;
   };
-  for (const Case& c : {Case{"straight in", 0, true, true}, Case{"89 degrees", 89, true, true},
-                        Case{"exactly across", 90, true, false}, Case{"backwards", 180, true, false},
-                        Case{"across the other way", 270, true, false}, Case{"backwards, any way", 180, false, true}}) {
+  for (const Case& c :
+       {Case{"straight in", 0, 0, true, true}, Case{"89 degrees", 0, 89, true, true},
+        Case{"exactly across", 0, 90, true, false}, Case{"backwards", 0, 180, true, false},
+        Case{"across the other way", 0, 270, true, false}, Case{"exactly across a turned space", 37, 127, true, false},
+        Case{"across a turned space the other way", 200, 110, true, false},
+        Case{"backwards, any way", 0, 180, false, true}}) {
     SCOPED_TRACE(c.name);
     area->isDirection = c.isDirection;
     DriveTo(kSpaceAt + Vec3(0, 0, 40));
+    space->transform().SetRotation(Math::Euler(0, c.spaceYaw, 0));
     reports->missions.clear();
-    DriveTo(kSpaceAt, c.yaw);
+    DriveTo(kSpaceAt, c.carYaw);
     EXPECT_EQ(area->triggerEnterCount, 4);
     EXPECT_EQ(area->targetInCollider(), c.correct);
     ASSERT_FALSE(reports->missions.empty());
@@ -114,11 +118,11 @@ TEST_F(ParkingAreaTest, ParkWhileStandingCorrectlyClearsOnceLeavingTheGroup) {
   EXPECT_EQ(missionGroup->transform().childCount(), 1);
   gear->state = ParkingArea::kGearPark;
   engine.Frame(1 / 60.f);
-  EXPECT_EQ(missionGroup->transform().childCount(), 0) << "out of the group before the report";
   EXPECT_FALSE(alive);
   engine.RunFrames(30);
   EXPECT_EQ(reports->Clears(), 1);
   EXPECT_EQ(reports->missions.back(), (MissionReport{false, true}));
+  EXPECT_EQ(reports->groupSizeAtClear, std::vector<int>{0}) << "out of the group before the report";
 }
 
 TEST_F(ParkingAreaTest, ATurntableTurnsWithTheParkedCarAndKeepsItsColours) {

@@ -53,6 +53,8 @@ class RecordingReports : public Behaviour, public RunReports {
   void AddCrashCount(const Vec3&) override {}
   void RefreshMission(bool pIsOnParkingArea, bool clearMission) override {
     missions.push_back({pIsOnParkingArea, clearMission});
+    // A finished unit must have left the group before it says so.
+    if (clearMission) groupSizeAtClear.push_back(GameObject::Find("MissionObject")->transform().childCount());
   }
   void RefreshGoalMission(float distance, float timeDelay) override { distances.push_back({distance, timeDelay}); }
   void RefreshLaneMission(int, float, float, int, bool, bool) override {}
@@ -71,6 +73,7 @@ class RecordingReports : public Behaviour, public RunReports {
   std::vector<MissionReport> missions;
   std::vector<DistanceReport> distances;
   std::vector<NoticeReport> notices;
+  std::vector<int> groupSizeAtClear;
 };
 
 class TestGear : public RunControl {
