@@ -1,5 +1,6 @@
 // Stage 10, the busiest of the first stages, in the headless game: one 60 Hz frame of logic and
-// physics with all its traffic moving, and building the stage through the game's loader.
+// physics with all its traffic moving and the player's car driving, and building the stage through
+// the game's loader.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -8,9 +9,11 @@
 #include "HeadlessGame.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/input/Input.h"
 #include "game/stage/GameScene.h"
 #include "game/stage/GameView.h"
 #include "game/world/CarPathFollowObject.h"
+#include "game/world/RunPlayerCar.h"
 
 using namespace holm;
 
@@ -23,12 +26,30 @@ std::vector<std::filesystem::path> Roots() {
   return {std::filesystem::path(HOLM_SOURCE_DIR) / "assets", HOLM_GENERATED_ASSETS_DIR};
 }
 
-// Built and past its start sequence.
+constexpr float kCruise = 25 / 3.6f;  // units per second
+
+void Tap(HeadlessGame& game, KeyCode key) {
+  Input::InjectKey(key, true);
+  game.engine().Frame(kFrame);
+  Input::InjectKey(key, false);
+  game.engine().Frame(kFrame);
+}
+
+// Built, past its start sequence, the lever in D.
 void StartStage(HeadlessGame& game) {
+  Input::Reset();
   Random::Global().Seed(10);
   game.LoadGameScene();
   game.SetStage(GameMode::GM_STAGE, kStage);
   game.engine().RunFrames(240, kFrame);  // the countdown and the cars' first steps
+  Tap(game, KeyCode::Alpha4);
+}
+
+// The player's car rolls along lane 1 of the first straights at a steady pace.
+void Cruise() {
+  const RunPlayerCar* car = RunPlayerCar::Find();
+  const bool wantThrottle = car && car->GetSpeed() < kCruise;
+  if (Input::GetKey(KeyCode::W) != wantThrottle) Input::InjectKey(KeyCode::W, wantThrottle);
 }
 
 bool Playing(const HeadlessGame& game) {
@@ -40,9 +61,9 @@ void BM_Stage10Frame(benchmark::State& state) {
   Log::SetConsoleLevel(spdlog::level::err);
   HeadlessGame game(Roots());
   StartStage(game);
-  // The run's clock ends it after its time limit (and a stopped run pauses the traffic), so the
-  // stage starts again, untimed, well before that.
-  constexpr int kFramesPerRun = 40 * 60;
+  // The stage starts again, untimed, while the car is still on the first straights and well before
+  // the run's clock could end it (a stopped run pauses the traffic).
+  constexpr int kFramesPerRun = 15 * 60;
   int frames = 0, playingFrames = 0;
   for (auto _ : state) {
     if (++frames % kFramesPerRun == 0) {
@@ -50,10 +71,13 @@ void BM_Stage10Frame(benchmark::State& state) {
       StartStage(game);
       state.ResumeTiming();
     }
+    Cruise();
     game.engine().Frame(kFrame);
     playingFrames += Playing(game);
   }
   state.counters["trafficCars"] = static_cast<double>(World::Current().FindObjectsOfType<CarPathFollowObject>().size());
+  const RunPlayerCar* car = RunPlayerCar::Find();
+  state.counters["carKmh"] = car ? car->GetSpeed() * 3.6f : -1;
   state.counters["playingShare"] = static_cast<double>(playingFrames) / std::max(frames, 1);
 }
 BENCHMARK(BM_Stage10Frame)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
