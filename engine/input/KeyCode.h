@@ -10,7 +10,7 @@ enum class KeyCode {
   A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
   Alpha0, Alpha1, Alpha2, Alpha3, Alpha4, Alpha5, Alpha6, Alpha7, Alpha8, Alpha9,
   Space, Return, Escape, Backspace, Tab, Delete,
-  LeftArrow, RightArrow, UpArrow, DownArrow,
+  LeftArrow, RightArrow, UpArrow, DownArrow, PageUp, PageDown,
   LeftShift, RightShift, LeftControl, RightControl, LeftAlt, RightAlt,
   F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12,
   // The phone's back button.

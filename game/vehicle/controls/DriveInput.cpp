@@ -67,7 +67,9 @@ std::optional<int> DriveInput::GearChosen() {
 }
 
 int DriveInput::GearStep() {
-  return (PadButtonDown(GamepadButton::LeftShoulder) ? 1 : 0) - (PadButtonDown(GamepadButton::RightShoulder) ? 1 : 0);
+  const bool up = Input::GetKeyDown(KeyCode::PageUp) || PadButtonDown(GamepadButton::LeftShoulder);
+  const bool down = Input::GetKeyDown(KeyCode::PageDown) || PadButtonDown(GamepadButton::RightShoulder);
+  return (up ? 1 : 0) - (down ? 1 : 0);
 }
 
 bool DriveInput::HornPressed() { return Input::GetKeyDown(KeyCode::H) || PadButtonDown(GamepadButton::South); }

@@ -21,7 +21,7 @@ class DriveInput {
   static int Pedal();
   // Gear position chosen this frame by 1-4 (P, R, N, D, the lever's order top to bottom).
   static std::optional<int> GearChosen();
-  // +1 up the lever toward P (left shoulder), -1 down toward D (right shoulder), else 0.
+  // +1 up the lever toward P (PageUp, left shoulder), -1 down toward D (PageDown, right shoulder), else 0.
   static int GearStep();
   // The horn went down this frame (H, the gamepad's bottom face button).
   static bool HornPressed();

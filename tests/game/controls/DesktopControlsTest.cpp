@@ -69,6 +69,8 @@ const DesktopCase kCases[] = {
     {"4 is D", Key(KeyCode::Alpha4), 0, 0},
     {"left shoulder up the lever", PadButton(GamepadButton::LeftShoulder), 0, 2},
     {"right shoulder down the lever", PadButton(GamepadButton::RightShoulder), 0, 0},
+    {"PageUp up the lever", Key(KeyCode::PageUp), 0, 2},
+    {"PageDown down the lever", Key(KeyCode::PageDown), 0, 0},
     {"H", Key(KeyCode::H), 0, 1, 0, true},
     {"bottom face button", PadButton(GamepadButton::South), 0, 1, 0, true},
 };

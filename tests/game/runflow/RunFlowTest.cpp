@@ -435,7 +435,7 @@ TEST_F(RunFlowTest, OvertakingUnitsAreTheCarsOfEveryMissionPath) {
   for (Transform* path : missions->children()) EXPECT_TRUE(path->gameObject().activeSelf()) << "car paths always run";
   // The first path's cars are on the road; one is overtaken and leaves it.
   Transform* first = missions->GetChild(0);
-  for (int car = 0; car < 3; ++car) GameObject::Create("Car", first);
+  ASSERT_EQ(first->childCount(), 3u);
   DestroyImmediate(&first->GetChild(0)->gameObject());
   run.RefreshMission(false, true);
   EXPECT_EQ(run.remainMissionCount(), 5);

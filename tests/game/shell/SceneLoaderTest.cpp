@@ -86,10 +86,11 @@ TEST_F(Loading, EveryLoadStopsTheEffectsButNotTheMusic) {
 
 TEST_F(Loading, TheGameSceneGetsItsStage) {
   LogCapture log;
-  SceneLoader::Instance()->SceneLoad(GameScene::GetScenePath(), 7, GameMode::GM_STAGE, false);
+  // A stage the game does not ship, so the loader names the description it looked for.
+  SceneLoader::Instance()->SceneLoad(GameScene::GetScenePath(), 100000, GameMode::GM_STAGE, false);
   engine.RunFrames(4);
   ASSERT_EQ(activeScene(), GameScene::GetScenePath());
-  EXPECT_TRUE(log.Contains("Json/mapData/7"));
+  EXPECT_TRUE(log.Contains("Json/mapData/100000"));
   EXPECT_TRUE(log.Contains("GameScene_4"));
   EXPECT_EQ(Time::timeScale(), 1.f);
 }
