@@ -17,16 +17,26 @@ Routine TutorialTargetObject::Flash() {
   co_await FreezeWithArrow(true);
   co_await FreezeWithArrow(false);
   co_await FreezeWithArrow(true);
-  Time::SetTimeScale(1);
+  Freeze(false);
   Destroy(gameObject());
 }
 
 Routine TutorialTargetObject::FreezeWithArrow(bool isShown) {
-  Time::SetTimeScale(1);
+  Freeze(false);
   if (GameObject* shown = arrow.Get()) shown->SetActive(isShown);
   co_await NextFrame();
-  Time::SetTimeScale(0);
+  Freeze(true);
   co_await WaitForSecondsRealtime(kFreezeSeconds);
+}
+
+void TutorialTargetObject::Freeze(bool isFrozen) {
+  Time::SetTimeScale(isFrozen ? 0 : 1);
+  _isFreezing = isFrozen;
+}
+
+void TutorialTargetObject::OnDisable() {
+  // Its routine ends with it, and nothing else would start the game again.
+  if (_isFreezing) Freeze(false);
 }
 
 }  // namespace holm

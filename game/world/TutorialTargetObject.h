@@ -16,6 +16,8 @@ class TutorialTargetObject : public Behaviour {
   }
 
   void OnTriggerEnter(Collider& other) override;
+  // Taken away mid-flash (its parking space done, say), it lets the game run again.
+  void OnDisable() override;
 
   Handle<GameObject> arrow;
 
@@ -23,8 +25,11 @@ class TutorialTargetObject : public Behaviour {
   Routine Flash();
   // Shows or hides the arrow, then stops the game for a moment from the next frame on.
   Routine FreezeWithArrow(bool isShown);
+  void Freeze(bool isFrozen);
 
   bool _isStarted = false;
+  // The game stands still because of this target.
+  bool _isFreezing = false;
 };
 
 }  // namespace holm

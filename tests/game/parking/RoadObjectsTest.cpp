@@ -116,4 +116,15 @@ TEST_F(ParkingTest, TheTutorialTargetFreezesTheGameThreeTimesForHalfASecondOfRea
     if (!spans[k].frozen) EXPECT_EQ(spans[k].frames, 1) << "the game runs one frame between the stops";
 }
 
+TEST_F(ParkingTest, ATutorialTargetTakenAwayWhileTheGameStandsStillLetsItRunAgain) {
+  GameObject* space = Place("Prefabs/InGame/MissionObject/ParkingMObject", missionGroup, {0, 0, 0});
+  Place("Prefabs/InGame/Object/Object_TutorialTarget", space, {0, 0, 0});
+  Settle();
+  DriveTo({0, 0, 0});
+  ASSERT_EQ(Time::timeScale(), 0) << "the first stop";
+  engine.Frame(1 / 60.f);
+  DestroyImmediate(space);
+  EXPECT_EQ(Time::timeScale(), 1);
+}
+
 }  // namespace
