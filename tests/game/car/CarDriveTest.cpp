@@ -65,7 +65,7 @@ TEST_F(CarTest, ADriveThroughTheControlsPullsAwayTurnsAndStopsOnTheBrakePedal) {
 
   // The wheel turned left turns the car left, and back straight it holds the new heading.
   const float before = Heading(car->transform());
-  Press(Gear::kDrive, Pedal::kAccelerator, 0.2f);
+  Press(Gear::kDrive, Pedal::kAccelerator, 0.6f);
   Steps(1.5f);
   Press(Gear::kDrive, Pedal::kAccelerator, 0);
   Steps(1);
@@ -84,6 +84,30 @@ TEST_F(CarTest, ADriveThroughTheControlsPullsAwayTurnsAndStopsOnTheBrakePedal) {
   EXPECT_NEAR(fromKmh, 60, 1.f);
   EXPECT_LT(glm::length(Position() - start), 22.f);
   EXPECT_GT(car->transform().up().y, 0.98f);
+}
+
+// Steering narrows with speed, so even a wheel turned to the stop at 60 km/h corners on the tyres'
+// grip instead of spinning the car round.
+TEST_F(CarTest, AtSixtyTheWheelTurnedAnyAmountCornersWithoutSpinning) {
+  for (int carIndex : {0, 16, 17}) {
+    for (float axis : {0.3f, 0.6f, 1.f}) {
+      SCOPED_TRACE(testing::Message() << MetaInfo::playerCarList[carIndex] << " wheel " << axis);
+      ASSERT_NE(MakeCar(carIndex), nullptr);
+      car->maxSpeed = 60;
+      rb->SetVelocity(car->transform().forward() * (60 / 3.6f));
+      Press(Gear::kDrive, Pedal::kAccelerator, axis);
+      float slide = 0;
+      for (int step = 0; step < 200; ++step) {
+        engine.Frame(Time::fixedDeltaTime());
+        const Vec3 local = glm::inverse(car->transform().rotation()) * rb->velocity();
+        slide = std::max(slide, std::abs(local.x));
+      }
+      EXPECT_LT(slide, 1.5f) << "sideways, m/s";
+      EXPECT_GT(Kmh(), 55.f);
+      EXPECT_LT(rb->angularVelocity().y, -0.1f) << "turning left";
+      DestroyImmediate(&car->gameObject());
+    }
+  }
 }
 
 // Light and heavy, low and high cars.
