@@ -19,7 +19,17 @@ namespace {
 constexpr std::array<const char*, 8> kWheelNames{"Wheel_Front_L", "Wheel_Front_R", "Wheel_Rear_L",  "Wheel_Rear_R",
                                                  "Wheel_Rear_L1", "Wheel_Rear_R1", "Wheel_Rear_L2", "Wheel_Rear_R2"};
 
-int LayerOf(const char* name) { return Layers::NameToLayer(name); }
+// The layers a traffic car's box reacts to.
+struct ContactLayers {
+  int player = Layers::NameToLayer("Player");
+  int traffic = Layers::NameToLayer("PatrolObject");
+  int trafficLight = Layers::NameToLayer("TrafficLightObject");
+};
+
+const ContactLayers& Layer() {
+  static const ContactLayers layers;
+  return layers;
+}
 
 template <typename Visit>
 void ForEachBelow(Transform& root, const Visit& visit) {
@@ -170,19 +180,19 @@ void CarPathFollowObject::Block(Collider& other) {
 
 void CarPathFollowObject::OnTriggerEnter(Collider& other) {
   const int layer = other.gameObject().layer();
-  if (layer == LayerOf("Player")) {
+  if (layer == Layer().player) {
     PlayHorn();
     Block(other);
-  } else if (layer == LayerOf("PatrolObject")) {
+  } else if (layer == Layer().traffic) {
     if (IsAhead(other)) Block(other);
-  } else if (layer == LayerOf("TrafficLightObject")) {
+  } else if (layer == Layer().trafficLight) {
     const auto* light = other.gameObject().GetComponentInParent<TrafficLightObject>();
     if (light && light->trafficLightColor == TrafficLightColor::Red) isTrafficRed = true;
   }
 }
 
 void CarPathFollowObject::OnTriggerStay(Collider& other) {
-  if (other.gameObject().layer() != LayerOf("TrafficLightObject")) return;
+  if (other.gameObject().layer() != Layer().trafficLight) return;
   // Only a light that was red when the car reached it holds the car; once it changes the car goes.
   const auto* light = other.gameObject().GetComponentInParent<TrafficLightObject>();
   if (light && light->trafficLightColor != TrafficLightColor::Red) isTrafficRed = false;
