@@ -1,11 +1,14 @@
 // The objects on the way: parking-lot gates, chained guide arrows, road notices and the tutorial
 // target. The car reaches each with its hull and four probes, several colliders at once.
 #include "ParkingFixture.h"
+#include "engine/core/Log.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/stage/MissionArrowChain.h"
 #include "game/world/ArrowObject.h"
+#include "game/world/GoalObject.h"
 #include "game/world/NoticeObject.h"
 #include "game/world/ParkingArea.h"
+#include "game/world/ParkingGateZone.h"
 #include "game/world/TutorialTargetObject.h"
 
 using namespace holm;
@@ -14,6 +17,42 @@ using namespace holm::parkingtest;
 namespace {
 
 using Status = std::pair<bool, bool>;
+
+template <typename T>
+bool Has(GameObject& object) {
+  return object.GetComponent<T>() != nullptr;
+}
+
+TEST_F(ParkingTest, EveryTemplateLoadsCleanlyWithItsJudgeOnATrigger) {
+  struct Case {
+    const char* path;
+    bool (*hasJudge)(GameObject&);
+  };
+  for (const Case& c : {Case{"Prefabs/InGame/MissionObject/GoalMObject", Has<GoalObject>},
+                        Case{"Prefabs/InGame/MissionObject/ParkingMObject", Has<ParkingArea>},
+                        Case{"Prefabs/InGame/MissionObject/ParkingMObject_Turn", Has<ParkingArea>},
+                        Case{"Prefabs/InGame/MissionObject/ArrowMObject", Has<ArrowObject>},
+                        Case{"Prefabs/InGame/Object/ParkingGateEnter", Has<ParkingGateZone>},
+                        Case{"Prefabs/InGame/Object/ParkingGateExit", Has<ParkingGateZone>},
+                        Case{"Prefabs/InGame/Object/Notice", Has<NoticeObject>},
+                        Case{"Prefabs/InGame/Object/Object_TutorialTarget", Has<TutorialTargetObject>}}) {
+    SCOPED_TRACE(c.path);
+    LogCapture log;
+    std::shared_ptr<Template> source = Template::LoadUncached(c.path);
+    ASSERT_NE(source, nullptr);
+    GameObject* copy = TemplateInstantiator::Instantiate(*source, &objectGroup->transform());
+    ASSERT_NE(copy, nullptr);
+    EXPECT_TRUE(log.Lines().empty()) << log.Lines().front();
+    EXPECT_TRUE(c.hasJudge(*copy));
+    auto* trigger = copy->GetComponent<BoxCollider>();
+    ASSERT_NE(trigger, nullptr);
+    EXPECT_TRUE(trigger->isTrigger());
+    EXPECT_EQ(copy->GetComponentsInChildren<Collider>().size(), 1u) << "nothing solid for the car to crash into";
+  }
+  auto gateType = [&](const char* path) { return Place(path, objectGroup)->GetComponent<ParkingGateZone>()->type; };
+  EXPECT_EQ(gateType("Prefabs/InGame/Object/ParkingGateEnter"), ParkingGateZoneType::Enter);
+  EXPECT_EQ(gateType("Prefabs/InGame/Object/ParkingGateExit"), ParkingGateZoneType::Exit);
+}
 
 TEST_F(ParkingTest, TheEntryGateCapsTheSpeedEveryTimeAndTheExitLiftsIt) {
   Place("Prefabs/InGame/Object/ParkingGateEnter", objectGroup, {0, 0, 0});
