@@ -1,6 +1,7 @@
 #include "game/ui/GameUiComponents.h"
 
 #include "game/ui/ParticleGenerator.h"
+#include "game/ui/UISafearea.h"
 #include "game/ui/ViewBase.h"
 
 namespace holm {
@@ -9,6 +10,7 @@ void RegisterGameUiComponents() {
   auto& registry = ComponentRegistry::Get();
   registry.Add<ViewBase>("ViewBase");
   registry.Add<ParticleGenerator>("ParticleGenerator");
+  registry.Add<UISafearea>("UISafearea");
 }
 
 }  // namespace holm

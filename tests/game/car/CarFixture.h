@@ -13,6 +13,7 @@
 // Engine.h needs Component complete before it.
 #include "engine/scene/GameObject.h"
 
+#include "app/GameComponents.h"
 #include "engine/app/Engine.h"
 #include "engine/app/launch/App.h"
 #include "engine/audio/AudioSystem.h"
@@ -34,7 +35,7 @@
 #include "engine/vehicle/VehicleController.h"
 #include "game/progress/MainManager.h"
 #include "game/services/GdprManager.h"
-#include "game/vehicle/car/CarComponents.h"
+#include "game/vehicle/camera/CameraComponents.h"
 #include "game/vehicle/car/DriveInputs.h"
 #include "game/vehicle/car/PlayerController.h"
 #include "game/world/RunControl.h"
@@ -69,7 +70,8 @@ class TestRun : public Component, public RunReports {
 inline void MountAssets(const std::filesystem::path& extra = {}) {
   static const bool registered = [] {
     App::RegisterEngineComponents();
-    RegisterCarComponents();
+    // The car template carries the camera and mirror components too.
+    RegisterGameComponents();
     Template::InstallLoader(ResourceStore::Get());
     RenderAssets::Register(ResourceStore::Get());
     return true;
