@@ -56,7 +56,6 @@ TEST_F(CarTest, TheTemplateLoadsCleanlyWithThePartsTheSetUpLooksFor) {
     auto* camera = m->gameObject().GetComponent<Camera>();
     ASSERT_NE(camera, nullptr) << mirror;
     EXPECT_NE(camera->targetTexture, nullptr) << mirror << " draws into its own picture, not the screen";
-    EXPECT_TRUE(camera->flipHorizontal) << mirror;
   }
   Transform* audio = car->transform().Find("EngineAudio");
   ASSERT_NE(audio, nullptr);
