@@ -1,6 +1,7 @@
 #include "app/GameComponents.h"
 
 #include "engine/template/TemplateSceneBuilder.h"
+#include "game/screens/ScreenComponents.h"
 #include "game/shell/IntroScene.h"
 #include "game/shell/ShellComponents.h"
 #include "game/shell/StageEntry.h"
@@ -18,6 +19,7 @@ void RegisterGameComponents() {
   RegisterWorldComponents();
   RegisterStageComponents();
   RegisterShellComponents();
+  RegisterScreenComponents();
   RegisterCarComponents();
   RegisterControlComponents();
   RegisterCameraComponents();
