@@ -1,8 +1,5 @@
 #include "CarPathBaker.h"
 
-#include <fstream>
-#include <sstream>
-
 #include "engine/scene/GameObject.h"
 #include "game/progress/FileManager.h"
 #include "game/world/CarPathObject.h"
@@ -30,13 +27,10 @@ CarPathList CarPathBaker::BakeGroup(int stageNumber, Transform& group) const {
   paths.front()->transform().SetSiblingIndex(0);
   std::filesystem::remove_all(_scratch);
   FileManager files(_scratch);
-  if (paths.front()->WriteCarPathList(stageNumber, files)) {
-    std::ifstream in(_scratch / CarPathList::FilePath(stageNumber).substr(1), std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    if (std::optional<CarPathList> written = CarPathList::Parse(text.str(), "car-path bake"))
+  if (paths.front()->WriteCarPathList(stageNumber, files))
+    if (std::optional<CarPathList> written =
+            CarPathList::Parse(files.ReadFile(CarPathList::FilePath(stageNumber)), "car-path bake"))
       records = std::move(*written);
-  }
   // A group with nothing to record still takes its records' places in the file.
   records.list.resize(paths.size());
   return records;
