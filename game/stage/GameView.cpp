@@ -21,6 +21,7 @@
 #include "game/stage/GameScene.h"
 #include "game/stage/MapTool.h"
 #include "game/ui/UIManager.h"
+#include "game/world/ArrowObject.h"
 #include "game/world/CarPathObject.h"
 #include "game/world/LaneMObject.h"
 #include "game/world/ParkingArea.h"
@@ -695,7 +696,8 @@ void GameView::ActivateMissionsInOrder() {
     GameObject& object = child->gameObject();
     object.SetActive(first || object.GetComponent<CarPathObject>() != nullptr);
     first = false;
-    if (object.GetComponent<ParkingArea>() && !child->Find("ParticleGenerator")) AddPointMarker(*child);
+    const bool marked = object.GetComponent<ArrowObject>() || object.GetComponent<ParkingArea>();
+    if (marked && !child->Find("ParticleGenerator")) AddPointMarker(*child);
   }
 }
 

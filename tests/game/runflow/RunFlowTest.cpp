@@ -91,6 +91,22 @@ TEST_F(RunFlowTest, ParkingMissionsCountDownAndAreDoneOneAfterAnother) {
   EXPECT_TRUE(Result().Get<bool>("win"));
 }
 
+TEST_F(RunFlowTest, ParkingSpacesAndGuideArrowsGetAPointMarker) {
+  Write("Prefabs/Ingame/MissionObject/ParkingMObject", R"({ "components": [{ "type": "ParkingArea" }] })");
+  Write("Prefabs/Ingame/MissionObject/ArrowMObject", R"({ "components": [{ "type": "ArrowObject" }] })");
+  Write("Prefabs/Particle/ParticleGenerator", R"({ "components": [{ "type": "ParticleGenerator" }] })");
+  Write("Prefabs/Particle/Particle_Point", R"({ "name": "Particle_Point" })");
+  // An arrow chain at the end of the list stays a mission object of its own.
+  Start(GameMode::GM_STAGE, 4, Description(60, Missions("ParkingMObject", 1) + ", " + Missions("ArrowMObject", 1)));
+  Transform* missions = _world->group("MissionObject");
+  ASSERT_EQ(missions->childCount(), 2);
+  for (Transform* child : missions->children()) {
+    const Transform* marker = child->Find("ParticleGenerator");
+    ASSERT_NE(marker, nullptr) << child->gameObject().name;
+    EXPECT_EQ(marker->localPosition(), Vec3(0, 2, 0));
+  }
+}
+
 TEST_F(RunFlowTest, OneCrashEndsARunInEveryMode) {
   struct Case {
     GameMode mode;
