@@ -36,16 +36,6 @@ std::vector<int> StageNumbers() {
   return numbers;
 }
 
-// A stand-in run controller below the real templates, for as long as the game has none of its own.
-fs::path FallbackViews() {
-  const fs::path root = fs::temp_directory_path() / "holm-stagegen-views";
-  const fs::path view = root / "UI/View/GameView.json";
-  fs::create_directories(view.parent_path());
-  fs::copy_file(fs::path(HOLM_SOURCE_DIR) / "tests/fixtures/stage/UI/View/GameView.json", view,
-                fs::copy_options::overwrite_existing);
-  return root;
-}
-
 TEST(StageOutputTest, RegeneratingTheSourcesGivesTheCommittedFilesByteForByte) {
   const fs::path out = fs::temp_directory_path() / "holm-stagegen-out";
   fs::remove_all(out);
@@ -74,7 +64,7 @@ TEST(StageOutputTest, EveryStageLoadsWholeWithTheMissionKindAndTimeOfItsTableRow
   ASSERT_EQ((*table)["StageType"].size(), numbers.size());
   ASSERT_EQ((*table)["Gold"].size(), numbers.size());
 
-  HeadlessGame game({FallbackViews(), kAssets, HOLM_GENERATED_ASSETS_DIR});
+  HeadlessGame game({kAssets, HOLM_GENERATED_ASSETS_DIR});
   for (int stage : numbers) {
     SCOPED_TRACE("stage " + std::to_string(stage));
     const std::optional<Json> description =
