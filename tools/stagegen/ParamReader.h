@@ -8,9 +8,9 @@
 
 #include <nlohmann/json.hpp>
 
-namespace holm {
+#include "SourceErrors.h"
 
-class SourceErrors;
+namespace holm {
 
 class ParamReader {
  public:
@@ -39,16 +39,6 @@ class ParamReader {
   std::string _where;
   SourceErrors& _errors;
   std::set<std::string> _used;
-};
-
-class SourceErrors {
- public:
-  void Add(std::string line) { _lines.push_back(std::move(line)); }
-  bool empty() const { return _lines.empty(); }
-  const std::vector<std::string>& lines() const { return _lines; }
-
- private:
-  std::vector<std::string> _lines;
 };
 
 }  // namespace holm
