@@ -1,6 +1,6 @@
 #pragma once
-// Photographs a stage as the game's loader built it, to look at what the sources made: the whole
-// road from above, then every object and mission from a little behind and above it.
+// Photographs a stage as the game's loader built it, to look at what the sources made: the road
+// from above in stretches, then every object and mission from a little behind and above it.
 #include <filesystem>
 
 #include "engine/core/Math.h"
