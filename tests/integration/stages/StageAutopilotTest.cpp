@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "CarefulDriver.h"
+#include "CarefulParker.h"
 #include "StageDrive.h"
 #include "engine/input/KeyCode.h"
 #include "game/stage/GameView.h"
@@ -41,5 +42,19 @@ TEST_P(StageAutopilot, ACarefulDriverWinsWithTimeLeft) {
 INSTANTIATE_TEST_SUITE_P(CombinedStages, StageAutopilot,
                          ::testing::Values(AutopilotCase{7, 1, 35}, AutopilotCase{9, 2, 35}, AutopilotCase{10, 1, 35}),
                          [](const auto& info) { return "Stage" + std::to_string(info.param.stage); });
+
+// Stage 8's bays are entered from the lot's aisle with a turn this autopilot cannot line up.
+TEST(StageAutopilotParking, TheFirstLotIsParkedFromTheArrowsWithTimeLeft) {
+  CarefulParker parker;
+  StageDrive drive(2);
+  const RunOutcome outcome = drive.Run(120 * kSecond, [&parker](StageDrive& d) {
+    if (!d.playing()) return;
+    parker(d);
+  });
+  EXPECT_TRUE(outcome.ended);
+  EXPECT_EQ(outcome.crashes, 0);
+  EXPECT_EQ(outcome.remainMissions, 0);
+  EXPECT_GT(outcome.playTime, 10.f);
+}
 
 }  // namespace
