@@ -16,11 +16,6 @@
 namespace holm::drivetest {
 namespace {
 
-std::filesystem::path MakeTempDir() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "holm-drive-XXXXXX").string();
-  return mkdtemp(pattern.data());
-}
-
 const VertexPath* RoadPath() {
   GameObject* plane = GameObject::Find("Plane");
   PathCreator* creator = plane ? plane->GetComponent<PathCreator>() : nullptr;
@@ -40,20 +35,16 @@ class StageDrive::Driver : public EngineSystem {
   StageDrive& _drive;
 };
 
-StageDrive::StageDrive(int stage) : _stage(stage), _dataDir(MakeTempDir()) {}
+StageDrive::StageDrive(int stage) : _stage(stage) {}
 
-StageDrive::~StageDrive() {
-  Input::Reset();
-  std::error_code error;
-  std::filesystem::remove_all(_dataDir, error);
-}
+StageDrive::~StageDrive() { Input::Reset(); }
 
 RunOutcome StageDrive::Run(int frames, std::function<void(StageDrive&)> script) {
   AppOptions options;
   options.headless = true;
   options.frames = frames;
   options.stage = _stage;
-  options.dataDir = _dataDir;
+  options.dataDir = _dataDir.path();
   options.seed = 7;
   App app(options, {HOLM_SOURCE_DIR "/assets", HOLM_BINARY_DIR "/generated-assets"});
   PrepareGame(app);

@@ -8,6 +8,7 @@
 #include "engine/core/Math.h"
 #include "engine/input/KeyCode.h"
 #include "game/data/GamePhase.h"
+#include "tests/support/TempDir.h"
 
 namespace holm {
 class GameView;
@@ -64,7 +65,7 @@ class StageDrive {
 
   int _stage;
   int _frame = 0;
-  std::filesystem::path _dataDir;
+  test::TempDir _dataDir;
   std::function<void(StageDrive&)> _script;
   RunOutcome _outcome;
   std::vector<KeyCode> _tapped;

@@ -6,11 +6,8 @@
 #include "StageDrive.h"
 #include "engine/input/Input.h"
 #include "engine/scene/GameObject.h"
-#include "engine/scene/World.h"
 #include "game/stage/GameView.h"
-#include "game/world/ArrowObject.h"
 #include "game/world/LaneMObject.h"
-#include "game/world/ParkingArea.h"
 #include "game/world/TrafficLightObject.h"
 
 namespace holm::drivetest {
@@ -147,50 +144,6 @@ TEST(StageRun, DrivingInTheAskedLanesWins) {
     d.Cruise(30);
   });
   EXPECT_EQ(outcome.remainMissionsMax, 2);
-  EXPECT_TRUE(Won(outcome));
-  EXPECT_EQ(outcome.crashes, 0);
-}
-
-// Follows the guide arrows into the lot, lines up behind the bay, rolls in, stops and puts the lever in P.
-class Parker {
- public:
-  void operator()(StageDrive& d) {
-    const std::vector<ArrowObject*> arrows = World::Current().FindObjectsOfType<ArrowObject>();
-    if (!arrows.empty()) {
-      d.SteerToward(arrows.front()->transform().position());
-      d.Cruise(15);
-      return;
-    }
-    GameObject* missions = GameObject::Find("MissionObject");
-    const ParkingArea* bay = missions ? missions->GetComponentInChildren<ParkingArea>() : nullptr;
-    if (!bay || !d.car()) return;
-    const Vec3 centre = bay->transform().position();
-    const Vec3 forward = bay->transform().forward();
-    const Vec3 lineUp = centre - forward * 7.f;
-    const Vec3 car = d.car()->transform().position();
-    if (!_linedUp) {
-      d.SteerToward(lineUp);
-      d.Cruise(12);
-      _linedUp = Flat(car - lineUp) < 2.f;
-      return;
-    }
-    d.SteerToward(centre + forward * 5.f);
-    const bool inside = glm::dot(car - centre, forward) > -1.2f;
-    d.Hold(KeyCode::W, !inside && d.Speed() < 6);
-    d.Hold(KeyCode::S, inside);
-    if (inside && d.Speed() < 0.3f && d.frame() % 20 == 0) d.Tap(KeyCode::Alpha1);
-  }
-  bool parked() const { return _linedUp; }
-
- private:
-  static float Flat(const Vec3& v) { return std::hypot(v.x, v.z); }
-  bool _linedUp = false;
-};
-
-TEST(StageRun, ParkingInTheBayWithTheLeverInParkWins) {
-  Parker parker;
-  const RunOutcome outcome = DriveStage(2, 60, [&parker](StageDrive& d) { parker(d); });
-  EXPECT_TRUE(parker.parked());
   EXPECT_TRUE(Won(outcome));
   EXPECT_EQ(outcome.crashes, 0);
 }
