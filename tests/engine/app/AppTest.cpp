@@ -2,7 +2,7 @@
 
 #include <fstream>
 
-#include "../platform/TempDir.h"
+#include "tests/support/TempDir.h"
 #include "engine/app/launch/App.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"

@@ -5,7 +5,7 @@
 #include <sstream>
 #include <thread>
 
-#include "TempDir.h"
+#include "tests/support/TempDir.h"
 #include "engine/platform/UrlOpener.h"
 
 using namespace holm;

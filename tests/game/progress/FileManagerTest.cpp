@@ -3,7 +3,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "TempDir.h"
+#include "tests/support/TempDir.h"
 #include "engine/core/Log.h"
 #include "game/data/TextData.h"
 #include "game/progress/FileManager.h"

@@ -7,7 +7,7 @@
 #include <random>
 #include <thread>
 
-#include "TempDir.h"
+#include "tests/support/TempDir.h"
 #include "engine/core/Log.h"
 #include "game/progress/FileManager.h"
 

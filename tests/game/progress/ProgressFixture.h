@@ -16,7 +16,7 @@
 // Engine.h needs Component complete before it.
 #include "engine/scene/GameObject.h"
 
-#include "TempDir.h"
+#include "tests/support/TempDir.h"
 #include "engine/app/Engine.h"
 #include "engine/audio/AudioComponents.h"
 #include "engine/audio/AudioSystem.h"
