@@ -2,9 +2,16 @@
 
 #include "engine/scene/ComponentRegistry.h"
 #include "game/screens/LoadingPopup.h"
+#include "game/screens/NoticePopup.h"
+#include "game/screens/TutorialPointerImage.h"
 
 namespace holm {
 
-void RegisterScreenComponents() { ComponentRegistry::Get().Add<LoadingPopup>("LoadingPopup"); }
+void RegisterScreenComponents() {
+  ComponentRegistry& registry = ComponentRegistry::Get();
+  registry.Add<LoadingPopup>("LoadingPopup");
+  registry.Add<NoticePopup>("NoticePopup");
+  registry.Add<TutorialPointerImage>("TutorialPointerImage");
+}
 
 }  // namespace holm
