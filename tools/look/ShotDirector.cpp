@@ -1,4 +1,4 @@
-#include "tools/camerashots/ShotDirector.h"
+#include "ShotDirector.h"
 
 #include <cstdio>
 #include <sstream>
@@ -69,7 +69,7 @@ void ShotDirector::EndOfFrame() {
 void ShotDirector::PlaceCar(const Vec3& place) const {
   GameObject* car = GameObject::Find("PlayerCar");
   if (!car) {
-    Log::Warn("camerashots: no PlayerCar to place");
+    Log::Warn("holm_look camera: no PlayerCar to place");
     return;
   }
   // A little above the ground, so the car settles onto its wheels instead of starting inside a kerb.
@@ -85,7 +85,7 @@ void ShotDirector::PlayEffect() const {
 void ShotDirector::EndRun() const {
   GameView* view = UIManager::HasInstance() ? UIManager::Instance()->GetView<GameView>() : nullptr;
   if (!view) {
-    Log::Warn("camerashots: no run to end");
+    Log::Warn("holm_look camera: no run to end");
     return;
   }
   view->RunGameAction(GameAction::GA_GAMECLEAR);

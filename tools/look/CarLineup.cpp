@@ -1,82 +1,59 @@
-#include "CarGallery.h"
+#include "CarLineup.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "engine/core/Log.h"
-#include "engine/render/Camera.h"
-#include "engine/render/Light.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshPrimitives.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderAssets.h"
-#include "engine/render/RenderSettings.h"
 #include "engine/scene/Layers.h"
 #include "engine/template/TemplateInstantiator.h"
 
 namespace holm {
 
-CarGallery::CarGallery(Engine& engine, RenderSystem& render) : _engine(engine), _render(render) {
-  GameObject* sun = GameObject::Create("Sun");
-  sun->transform().SetEulerAngles(Vec3(50, 150, 0));
-  sun->AddComponent<Light>();
-  sun->AddComponent<RenderSettings>();
-
+CarLineup::CarLineup(LookStudio& studio) : _studio(studio) {
   MeshBuilder ground;
   MeshPrimitives::Plane(ground, Vec2(400, 400));
   GameObject* road = GameObject::Create("Ground");
   auto* look = road->AddComponent<MeshRenderer>();
   look->mesh = ground.Build();
   look->materials = {RenderAssets::LoadMaterial("Materials/Asphalt")};
-
-  GameObject* camera = GameObject::Create("MainCamera");
-  Camera* lens = camera->AddComponent<Camera>();
-  lens->fieldOfView = 32;
-  lens->farClipPlane = 600;
-  _camera = camera;
 }
 
-void CarGallery::Clear() {
+void CarLineup::Clear() {
   if (GameObject* old = _cars.Get()) DestroyImmediate(old);
   _cars = GameObject::Create("Cars");
 }
 
-GameObject* CarGallery::Place(const std::string& name, const Vec3& position) {
+GameObject* CarLineup::Place(const std::string& name, const Vec3& position) {
   GameObject* car = Instantiate("Prefabs/InGame/Object/" + name, &_cars.Get()->transform());
   if (!car) {
-    Log::Error("holm_cargallery: no car template {}", name);
+    Log::Error("holm_look: no car template {}", name);
     return nullptr;
   }
   car->transform().SetLocalPosition(position);
   return car;
 }
 
-bool CarGallery::Shoot(const Vec3& eye, const Vec3& target, const std::string& png) {
-  Transform& view = _camera.Get()->transform();
-  view.SetPosition(eye);
-  view.LookAt(target);
-  // Wakes what was placed and lets the renderer see it once.
-  _engine.Frame(1.f / 60.f);
-  return _render.SaveScreenshot(png);
-}
-
-bool CarGallery::ShootOne(const std::string& name, const std::string& png) {
+bool CarLineup::ShootOne(const std::string& name, const std::string& fileName) {
   Clear();
   if (!Place(name, Vec3(0))) return false;
   const float reach = name.rfind("Bus_", 0) == 0 ? 25.f : 11.f;
-  return Shoot(Vec3(-0.55f, 0.32f, 0.75f) * reach, Vec3(0, 0.8f, 0), png);
+  return _studio.Shoot(Vec3(-0.55f, 0.32f, 0.75f) * reach, Vec3(0, 0.8f, 0), fileName);
 }
 
-bool CarGallery::ShootLamps(const std::string& name, const std::string& png) {
+bool CarLineup::ShootLamps(const std::string& name, const std::string& fileName) {
   Clear();
   GameObject* car = Place(name, Vec3(0));
   if (!car) return false;
   for (const char* group : {"break", "left"})
     if (Transform* lamps = car->transform().GetChild(0)->Find(group)) lamps->gameObject().SetActive(true);
-  return Shoot(Vec3(-4, 3, -7), Vec3(0, 0.7f, 0), png);
+  return _studio.Shoot(Vec3(-4, 3, -7), Vec3(0, 0.7f, 0), fileName);
 }
 
-bool CarGallery::ShootGhost(const std::string& name, const std::string& png) {
+bool CarLineup::ShootGhost(const std::string& name, const std::string& fileName) {
   Clear();
   GameObject* ghost = Place(name, Vec3(-1.4f, 0, 0));
   if (!ghost || !Place(name, Vec3(1.4f, 0, 0))) return false;
@@ -89,11 +66,11 @@ bool CarGallery::ShootGhost(const std::string& name, const std::string& png) {
     part->SetLayer(Layers::NameToLayer("Ghost"));
     if (auto* look = part->GetComponent<MeshRenderer>()) look->materials = {seeThrough};
   }
-  return Shoot(Vec3(-6, 4.5f, 9), Vec3(0, 0.7f, 0), png);
+  return _studio.Shoot(Vec3(-6, 4.5f, 9), Vec3(0, 0.7f, 0), fileName);
 }
 
-bool CarGallery::ShootGrid(const std::vector<std::string>& names, int perRow, float spacingX, float spacingZ,
-                           const std::string& png) {
+bool CarLineup::ShootGrid(const std::vector<std::string>& names, int perRow, float spacingX, float spacingZ,
+                          const std::string& fileName) {
   Clear();
   bool all = true;
   const int rows = (static_cast<int>(names.size()) + perRow - 1) / perRow;
@@ -103,7 +80,7 @@ bool CarGallery::ShootGrid(const std::vector<std::string>& names, int perRow, fl
     all &= Place(names[i], spot) != nullptr;
   }
   const float width = std::max(perRow * spacingX, rows * spacingZ * 0.55f);
-  return Shoot(Vec3(-0.1f * width, 0.95f * width, 1.1f * width), Vec3(0, 0, 0.04f * width), png) && all;
+  return _studio.Shoot(Vec3(-0.1f * width, 0.95f * width, 1.1f * width), Vec3(0, 0, 0.04f * width), fileName) && all;
 }
 
 }  // namespace holm
