@@ -43,7 +43,7 @@ TEST_F(CameraTest, FourPressesReturnToTheStartingKindRedrawingTheHudEachTime) {
     EXPECT_EQ(control->GetCameraType(), expected);
     EXPECT_EQ(tracking->isImmidiatly(), expected == 3) << "kind " << expected;
   }
-  EXPECT_EQ(reports->refreshCount, 4);
+  EXPECT_EQ(reports->refreshes, 4);
   EXPECT_TRUE(Near(target->transform().localPosition(), start));
 }
 

@@ -36,23 +36,13 @@
 #include "game/vehicle/camera/CameraComponents.h"
 #include "game/vehicle/camera/CameraControlButton.h"
 #include "game/vehicle/camera/CameraTraking.h"
-#include "game/world/RunReports.h"
-#include "tests/game/progress/TempDir.h"
+#include "tests/game/fakes/RunFakes.h"
+#include "tests/support/ShippedAssets.h"
+#include "tests/support/TempDir.h"
 
 namespace holm::cameratest {
 
-// The run controller as far as the camera control uses it: the HUD redraw.
-class CountingReports : public Behaviour, public RunReports {
- public:
-  void AddCrashCount(const Vec3&) override {}
-  void RefreshMission(bool, bool) override {}
-  void RefreshGoalMission(float, float) override {}
-  void RefreshLaneMission(int, float, float, int, bool, bool) override {}
-  void RefreshNotice(NoticeKind, int, bool, bool) override {}
-  void Refresh() override { ++refreshCount; }
-  GamePhase GetGamePhase() const override { return GamePhase::GP_PLAYING; }
-  int refreshCount = 0;
-};
+using test::RecordingRunReports;
 
 // One game run: an engine of its own, so a second run is a restart of the game.
 struct GameRun {
@@ -78,13 +68,12 @@ class CameraTest : public ::testing::Test {
     RegisterUiComponents();
     RegisterGameUiComponents();
     RegisterCameraComponents();
-    ComponentRegistry::Get().Add<CountingReports>("CountingReports");
+    test::RegisterRunFakes();
     DataDirectory::SetOverride(dir.path());
     Preferences::Reopen();
     Settings::Reopen();
     GdprManager::networkCountrySource = nullptr;
-    ResourceStore::Get().UnmountAll();
-    ResourceStore::Get().Mount(std::filesystem::path(HOLM_SOURCE_DIR) / "assets");
+    test::MountShippedAssets();
     run = std::make_unique<GameRun>();
   }
   ~CameraTest() override {
@@ -112,7 +101,7 @@ class CameraTest : public ::testing::Test {
     mainCamera = GameObject::Create("MainCamera");
     mainCamera->AddComponent<Camera>();
     tracking = mainCamera->AddComponent<CameraTraking>();
-    reports = GameObject::Create("GameView")->AddComponent<CountingReports>();
+    reports = test::MakeRunReports();
     hud = GameObject::Create("btnCameraControl");
     control = hud->AddComponent<CameraControlButton>();
     Frame();
@@ -141,7 +130,7 @@ class CameraTest : public ::testing::Test {
   GameObject* mainCamera = nullptr;
   GameObject* hud = nullptr;
   CameraTraking* tracking = nullptr;
-  CountingReports* reports = nullptr;
+  RecordingRunReports* reports = nullptr;
   CameraControlButton* control = nullptr;
 };
 

@@ -4,11 +4,9 @@
 // stand-ins whose state the test sets and reads.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
-#include <vector>
 
 // Engine.h needs Component complete before it.
 #include "engine/scene/GameObject.h"
@@ -38,33 +36,14 @@
 #include "game/vehicle/camera/CameraComponents.h"
 #include "game/vehicle/car/DriveInputs.h"
 #include "game/vehicle/car/PlayerController.h"
-#include "game/world/RunControl.h"
-#include "game/world/RunReports.h"
+#include "tests/game/fakes/RunFakes.h"
+#include "tests/support/ShippedAssets.h"
+#include "tests/support/TempDir.h"
 
 namespace holm::cartest {
 
-// A control whose state and wheel angle the test sets.
-class TestControl : public RunControl {
- public:
-  void ReleasePointer() override {}
-  int GetState() const override { return state; }
-  float GetAxis() const override { return axis; }
-  int state = 0;
-  float axis = 0;
-};
-
-// The run controller: keeps the crash points it is told.
-class TestRun : public Component, public RunReports {
- public:
-  void AddCrashCount(const Vec3& crashPoint) override { crashes.push_back(crashPoint); }
-  void RefreshMission(bool, bool) override {}
-  void RefreshGoalMission(float, float) override {}
-  void RefreshLaneMission(int, float, float, int, bool, bool) override {}
-  void RefreshNotice(NoticeKind, int, bool, bool) override {}
-  void Refresh() override {}
-  GamePhase GetGamePhase() const override { return GamePhase::GP_PLAYING; }
-  std::vector<Vec3> crashes;
-};
+using test::RecordingRunReports;
+using test::ScriptedControl;
 
 // Mounts the shipped assets (and the generated sounds), then `extra` on top when given.
 inline void MountAssets(const std::filesystem::path& extra = {}) {
@@ -72,25 +51,17 @@ inline void MountAssets(const std::filesystem::path& extra = {}) {
     App::RegisterEngineComponents();
     // The car template carries the camera and mirror components too.
     RegisterGameComponents();
-    Template::InstallLoader(ResourceStore::Get());
     RenderAssets::Register(ResourceStore::Get());
     return true;
   }();
   (void)registered;
-  ResourceStore& store = ResourceStore::Get();
-  store.UnmountAll();
-  store.Mount(HOLM_ASSETS_DIR);
-  store.Mount(HOLM_GENERATED_ASSETS_DIR);
-  if (!extra.empty()) store.Mount(extra);
-  store.ClearCache();
+  test::MountShippedAssets({HOLM_GENERATED_ASSETS_DIR, extra});
 }
 
 class CarTest : public ::testing::Test {
  protected:
   CarTest() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "holm-car-XXXXXX").string();
-    dataDir = mkdtemp(pattern.data());
-    DataDirectory::SetOverride(dataDir);
+    DataDirectory::SetOverride(dataDir.path());
     Preferences::Reopen();
     Settings::Reopen();
     GdprManager::networkCountrySource = nullptr;
@@ -104,20 +75,16 @@ class CarTest : public ::testing::Test {
     GameObject* ground = GameObject::Create("Ground");
     ground->transform().SetPosition({0, -0.5f, 0});
     ground->AddComponent<BoxCollider>()->SetSize({4000, 1, 4000});
-    gear = Control("btnGear");
-    wheel = Control("btnHand");
-    pedals = Control("btnBreakAccel");
-    run = GameObject::Create("GameView")->AddComponent<TestRun>();
+    gear = test::MakeControl("btnGear");
+    wheel = test::MakeControl("btnHand");
+    pedals = test::MakeControl("btnBreakAccel");
+    run = test::MakeRunReports();
   }
   ~CarTest() override {
     DataDirectory::SetOverride({});
     Preferences::Reopen();
     Settings::Reopen();
-    std::error_code ec;
-    std::filesystem::remove_all(dataDir, ec);
   }
-
-  static TestControl* Control(const std::string& name) { return GameObject::Create(name)->AddComponent<TestControl>(); }
 
   // The player's car for `carIndex` with the given brake level, set up and settled on its wheels.
   PlayerController* MakeCar(int carIndex = 0, int brakeLevel = 0) {
@@ -147,25 +114,26 @@ class CarTest : public ::testing::Test {
     }
     return t;
   }
+  // A control a test has taken away is skipped.
   void Press(int gearPosition, int pedal, float axis = 0) {
-    gear->state = gearPosition;
+    if (gear) gear->state = gearPosition;
     pedals->state = pedal;
     wheel->axis = axis;
   }
   float Kmh() const { return glm::length(rb->velocity()) * 3.6f; }
   Vec3 Position() const { return car->transform().position(); }
 
-  std::filesystem::path dataDir;
+  test::TempDir dataDir;
   Engine engine;
   PhysicsSystem physics{engine};
   RoutineScheduler routines;
   TweenManager tweens;
   AudioSystem audio{std::make_unique<NullAudioBackend>()};
   MainManager* main = nullptr;
-  TestControl* gear = nullptr;
-  TestControl* wheel = nullptr;
-  TestControl* pedals = nullptr;
-  TestRun* run = nullptr;
+  ScriptedControl* gear = nullptr;
+  ScriptedControl* wheel = nullptr;
+  ScriptedControl* pedals = nullptr;
+  RecordingRunReports* run = nullptr;
   PlayerController* car = nullptr;
   Rigidbody* rb = nullptr;
   VehicleController* kit = nullptr;

@@ -169,9 +169,9 @@ class AxleTest : public CarTest {
       copy["transform"]["position"][2] = z - (wheel.back() == '2' ? 1.4f : 0.7f);
       model["children"].push_back(copy);
     }
-    std::filesystem::create_directories(dataDir / "models/Prefabs/InGame/Object");
-    std::ofstream(dataDir / "models/Prefabs/InGame/Object" / (name + ".json")) << model.dump();
-    MountAssets(dataDir / "models");
+    std::filesystem::create_directories(dataDir.path() / "models/Prefabs/InGame/Object");
+    std::ofstream(dataDir.path() / "models/Prefabs/InGame/Object" / (name + ".json")) << model.dump();
+    MountAssets(dataDir.path() / "models");
   }
   ~AxleTest() override { MountAssets(); }
 

@@ -69,12 +69,13 @@ TEST_F(CarTest, EachPhysicsStepTurnsGearPedalAndSpeedIntoTheKitsInputs) {
 
 TEST_F(CarTest, WithoutTheGearLeverTheStepOnlyLooksForTheControls) {
   DestroyImmediate(&gear->gameObject());
+  gear = nullptr;
   ASSERT_NE(MakeCar(), nullptr);
   Press(Gear::kDrive, Pedal::kAccelerator);
   Steps(1);
   EXPECT_EQ(kit->throttle(), 0);
   EXPECT_LT(Kmh(), 0.5f);
-  gear = Control("btnGear");
+  gear = test::MakeControl("btnGear");
   Press(Gear::kDrive, Pedal::kAccelerator);
   Steps(1);
   EXPECT_EQ(kit->throttle(), 1) << "found again by name";

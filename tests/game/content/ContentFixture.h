@@ -21,6 +21,7 @@
 #include "engine/template/TemplateInstantiator.h"
 #include "game/stage/StageComponents.h"
 #include "game/world/WorldComponents.h"
+#include "tests/support/ShippedAssets.h"
 
 namespace holm::contenttest {
 
@@ -127,10 +128,7 @@ class ContentTest : public ::testing::Test {
     App::RegisterEngineComponents();
     RegisterWorldComponents();
     RegisterStageComponents();
-    ResourceStore& store = ResourceStore::Get();
-    store.UnmountAll();
-    store.Mount(std::string(HOLM_SOURCE_DIR) + "/assets");
-    Template::InstallLoader(store);
+    test::MountShippedAssets();
   }
 
  protected:

@@ -20,23 +20,12 @@
 #include "game/vehicle/controls/GearButton.h"
 #include "game/vehicle/controls/HandleButton.h"
 #include "game/world/PatrolCar2Object.h"
-#include "game/world/RunReports.h"
+#include "tests/game/fakes/RunFakes.h"
 #include "tests/game/shell/ShellFixture.h"
 
 namespace holm::controlstest {
 
-// Counts the HUD redraws the controls ask for.
-class RecordingReports : public Behaviour, public RunReports {
- public:
-  void AddCrashCount(const Vec3&) override {}
-  void RefreshMission(bool, bool) override {}
-  void RefreshGoalMission(float, float) override {}
-  void RefreshLaneMission(int, float, float, int, bool, bool) override {}
-  void RefreshNotice(NoticeKind, int, bool, bool) override {}
-  void Refresh() override { ++refreshes; }
-  GamePhase GetGamePhase() const override { return GamePhase::GP_PLAYING; }
-  int refreshes = 0;
-};
+using test::RecordingRunReports;
 
 // Widgets at the game view's layout-0 places; the pressed pedals lie over the resting ones.
 inline constexpr const char* kHudTemplate = R"({
@@ -95,7 +84,7 @@ class ControlsTest : public shelltest::ShellTest {
     TemplateInstantiator::Instantiate(*hud, &canvasObject->transform());
     // Every field the template sets is one the controls know.
     EXPECT_TRUE(log.Lines().empty()) << log.Lines().front();
-    reports = GameObject::Create("GameView")->AddComponent<RecordingReports>();
+    reports = test::MakeRunReports();
     wheel = GameObject::Find("btnHand")->GetComponent<HandleButton>();
     gear = GameObject::Find("btnGear")->GetComponent<GearButton>();
     pedals = GameObject::Find("btnBreakAccel")->GetComponent<BreakAccelButton>();
@@ -162,7 +151,7 @@ class ControlsTest : public shelltest::ShellTest {
   InputSystem input;
   ui::EventSystem events;
   ui::Canvas* canvas = nullptr;
-  RecordingReports* reports = nullptr;
+  RecordingRunReports* reports = nullptr;
   HandleButton* wheel = nullptr;
   GearButton* gear = nullptr;
   BreakAccelButton* pedals = nullptr;

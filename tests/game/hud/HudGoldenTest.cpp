@@ -54,7 +54,7 @@ class HudGolden : public HudTemplate {
   // The run as a player sees it a few seconds in.
   void Pose() {
     GameView& run = Start(GameMode::GM_STAGE, 2, Description(20, Missions("ParkingMObject", 3)));
-    auto* car = _world->group("Player")->GetChild(0)->gameObject().GetComponent<TestCar>();
+    auto* car = _world->group("Player")->GetChild(0)->gameObject().GetComponent<ScriptedPlayerCar>();
     car->speed = 12.5f;
     car->rpm = 3500;
     ClearFirstMission();

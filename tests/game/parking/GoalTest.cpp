@@ -32,7 +32,7 @@ TEST_F(GoalTest, CrossingTwiceClearsOnceAndTheGoalStays) {
   Settle();
   for (float z : {100.f, 120.f, 100.f, 80.f, 100.f}) DriveTo({0, 0, z});
   EXPECT_EQ(reports->Clears(), 1);
-  EXPECT_EQ(reports->groupSizeAtClear, std::vector<int>{0}) << "out of the mission group before the report";
+  EXPECT_EQ(reports->clearGroupSizes, std::vector<int>{0}) << "out of the mission group before the report";
   EXPECT_TRUE(alive) << "the goal is not destroyed";
   EXPECT_TRUE(goal->GetComponent<GoalObject>()->isPass);
 }

@@ -122,7 +122,7 @@ TEST_F(ParkingAreaTest, ParkWhileStandingCorrectlyClearsOnceLeavingTheGroup) {
   engine.RunFrames(30);
   EXPECT_EQ(reports->Clears(), 1);
   EXPECT_EQ(reports->missions.back(), (MissionReport{false, true}));
-  EXPECT_EQ(reports->groupSizeAtClear, std::vector<int>{0}) << "out of the group before the report";
+  EXPECT_EQ(reports->clearGroupSizes, std::vector<int>{0}) << "out of the group before the report";
 }
 
 TEST_F(ParkingAreaTest, ATurntableTurnsWithTheParkedCarAndKeepsItsColours) {

@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <vector>
 
 // Engine.h needs Component complete before it.
 #include "engine/app/Engine.h"
@@ -23,91 +22,20 @@
 #include "engine/scene/Layers.h"
 #include "engine/template/Template.h"
 #include "engine/template/TemplateInstantiator.h"
-#include "game/world/RunCamera.h"
-#include "game/world/RunControl.h"
-#include "game/world/RunPlayerCar.h"
-#include "game/world/RunReports.h"
 #include "game/world/WorldComponents.h"
+#include "tests/game/fakes/RunFakes.h"
+#include "tests/support/ShippedAssets.h"
 
 namespace holm::parkingtest {
 
-struct MissionReport {
-  bool onParkingArea;
-  bool clearMission;
-  bool operator==(const MissionReport&) const = default;
-};
-struct DistanceReport {
-  float distance;
-  float timeDelay;
-};
-struct NoticeReport {
-  NoticeKind kind;
-  int speedLimit;
-  bool traficLight;
-  bool isEnd;
-  bool operator==(const NoticeReport&) const = default;
-};
-
-class RecordingReports : public Behaviour, public RunReports {
- public:
-  void AddCrashCount(const Vec3&) override {}
-  void RefreshMission(bool pIsOnParkingArea, bool clearMission) override {
-    missions.push_back({pIsOnParkingArea, clearMission});
-    // A finished unit must have left the group before it says so.
-    if (clearMission) groupSizeAtClear.push_back(GameObject::Find("MissionObject")->transform().childCount());
-  }
-  void RefreshGoalMission(float distance, float timeDelay) override { distances.push_back({distance, timeDelay}); }
-  void RefreshLaneMission(int, float, float, int, bool, bool) override {}
-  void RefreshNotice(NoticeKind kind, int speedLimit, bool traficLight, bool isEnd) override {
-    notices.push_back({kind, speedLimit, traficLight, isEnd});
-  }
-  void Refresh() override {}
-  GamePhase GetGamePhase() const override { return GamePhase::GP_PLAYING; }
-
-  int Clears() const {
-    int n = 0;
-    for (const MissionReport& r : missions) n += r.clearMission;
-    return n;
-  }
-
-  std::vector<MissionReport> missions;
-  std::vector<DistanceReport> distances;
-  std::vector<NoticeReport> notices;
-  std::vector<int> groupSizeAtClear;
-};
-
-class TestGear : public RunControl {
- public:
-  void ReleasePointer() override {}
-  int GetState() const override { return state; }
-  int state = 0;
-};
-
-class TestCamera : public RunCamera {
- public:
-  void SetCamera() override {}
-  void ChangeCameraStatus() override {}
-  int GetCameraType() const override { return 0; }
-  void SetTopView(bool isTopView) override { topViews.push_back(isTopView); }
-  bool IsTopView() const override { return !topViews.empty() && topViews.back(); }
-  void SetFollow(bool) override {}
-  void JumpToTarget() override {}
-  std::vector<bool> topViews;
-};
-
-class TestCar : public RunPlayerCar {
- public:
-  void SetPauseCar(bool) override {}
-  bool GetPauseCar() const override { return false; }
-  void SetCarStatus(bool isStop, bool isParkingArea) override { statuses.push_back({isStop, isParkingArea}); }
-  void SetButton() override {}
-  float GetSpeed() const override { return 0; }
-  float GetEngineRpm() const override { return 0; }
-  float GetDistance() const override { return distance; }
-  Vec3 GetPosition() const override { return {}; }
-  float distance = 0;
-  std::vector<std::pair<bool, bool>> statuses;
-};
+using test::DistanceReport;
+using test::MissionReport;
+using test::NoticeReport;
+using test::RecordingRunReports;
+using test::ScriptedCamera;
+using test::ScriptedControl;
+using test::ScriptedPlayerCar;
+using test::StatusReport;
 
 class ParkingTest : public ::testing::Test {
  public:
@@ -117,10 +45,7 @@ class ParkingTest : public ::testing::Test {
   static void SetUpTestSuite() {
     App::RegisterEngineComponents();
     RegisterWorldComponents();
-    ResourceStore& store = ResourceStore::Get();
-    store.UnmountAll();
-    store.Mount(std::string(HOLM_SOURCE_DIR) + "/assets");
-    Template::InstallLoader(store);
+    test::MountShippedAssets();
   }
 
  protected:
@@ -128,9 +53,9 @@ class ParkingTest : public ::testing::Test {
     Time::SetTimeScale(1);
     engine.AddSystem(&routines);
     engine.AddSystem(&audio);
-    reports = GameObject::Create("GameView")->AddComponent<RecordingReports>();
-    gear = GameObject::Create("btnGear")->AddComponent<TestGear>();
-    camera = GameObject::Create("btnCameraControl")->AddComponent<TestCamera>();
+    reports = test::MakeRunReports();
+    gear = test::MakeControl("btnGear");
+    camera = test::MakeCamera();
     GameObject* root = GameObject::Create("GameRoot");
     missionGroup = GameObject::Create("MissionObject", &root->transform());
     objectGroup = GameObject::Create("Object", &root->transform());
@@ -142,7 +67,7 @@ class ParkingTest : public ::testing::Test {
     carObject = GameObject::Create("PlayerCar", &playerGroup.transform());
     carObject->SetLayer(Layers::NameToLayer("Player"));
     carObject->AddComponent<Rigidbody>()->SetKinematic(true);
-    car = carObject->AddComponent<TestCar>();
+    car = carObject->AddComponent<ScriptedPlayerCar>();
     auto* hull = carObject->AddComponent<BoxCollider>();
     hull->SetCenter({0, 0.8f, 0});
     hull->SetSize({1.8f, 1.4f, 4.4f});
@@ -178,13 +103,13 @@ class ParkingTest : public ::testing::Test {
   AudioSystem audio{std::make_unique<NullAudioBackend>()};
   Engine engine;
   PhysicsSystem physics{engine};
-  RecordingReports* reports = nullptr;
-  TestGear* gear = nullptr;
-  TestCamera* camera = nullptr;
+  RecordingRunReports* reports = nullptr;
+  ScriptedControl* gear = nullptr;
+  ScriptedCamera* camera = nullptr;
   GameObject* missionGroup = nullptr;
   GameObject* objectGroup = nullptr;
   GameObject* carObject = nullptr;
-  TestCar* car = nullptr;
+  ScriptedPlayerCar* car = nullptr;
 };
 
 }  // namespace holm::parkingtest

@@ -16,8 +16,6 @@ using namespace holm::parkingtest;
 
 namespace {
 
-using Status = std::pair<bool, bool>;
-
 template <typename T>
 bool Has(GameObject& object) {
   return object.GetComponent<T>() != nullptr;
@@ -62,10 +60,10 @@ TEST_F(ParkingTest, TheEntryGateCapsTheSpeedEveryTimeAndTheExitLiftsIt) {
   DriveTo({0, 0, 10});
   DriveTo({0, 0, 0});
   DriveTo({0, 0, 10});
-  EXPECT_EQ(car->statuses, (std::vector<Status>{{false, true}, {false, true}})) << "once per pass, cap kept";
+  EXPECT_EQ(car->statuses, (std::vector<StatusReport>{{false, true}, {false, true}})) << "once per pass, cap kept";
   EXPECT_EQ(camera->topViews, (std::vector<bool>{true, true}));
   DriveTo({0, 0, 30});
-  EXPECT_EQ(car->statuses.back(), (Status{false, false}));
+  EXPECT_EQ(car->statuses.back(), (StatusReport{false, false}));
   EXPECT_EQ(camera->topViews.back(), false);
   EXPECT_EQ(car->statuses.size(), 3u);
 }

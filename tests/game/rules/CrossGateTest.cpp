@@ -41,8 +41,8 @@ TEST_F(RuleTest, CrossingRemovesItsUnitOnceAndLeavesTheOthers) {
   Frames(130);  // past the first only, both colliders through its trigger
   ASSERT_GT(car.transform().position().z, 30);
   ASSERT_LT(car.transform().position().z, 70);
-  EXPECT_EQ(reports->missions, (std::vector<std::pair<bool, bool>>{{false, true}}));
-  EXPECT_EQ(reports->groupSizeAtMission, std::vector<int>{1}) << "out of the group before the report";
+  EXPECT_EQ(reports->missions, (std::vector<MissionReport>{{false, true}}));
+  EXPECT_EQ(reports->missionGroupSizes, std::vector<int>{1}) << "out of the group before the report";
   ASSERT_EQ(group->transform().childCount(), 1);
   EXPECT_EQ(group->transform().GetChild(0), &second->transform());
   EXPECT_EQ(root->transform().childCount(), 1) << "the crossed unit is gone";

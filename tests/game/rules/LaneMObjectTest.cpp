@@ -13,7 +13,7 @@ class LaneMissionTest : public RuleTest {
  protected:
   void SetUp() override {
     RuleTest::SetUp();
-    car = GameObject::Create("PlayerCar")->AddComponent<TestPlayerCar>();
+    car = test::MakePlayerCar();
     group = GameObject::Create("MissionObject", &GameObject::Create("GameRoot")->transform());
   }
 
@@ -35,7 +35,7 @@ class LaneMissionTest : public RuleTest {
   // One check period.
   void Step() { engine.Frame(0.21f); }
 
-  TestPlayerCar* car = nullptr;
+  ScriptedPlayerCar* car = nullptr;
   GameObject* group = nullptr;
 };
 
@@ -125,8 +125,8 @@ TEST_F(LaneMissionTest, DistanceCountsOnlyInTheTargetLaneAndEachClearPicksTheOth
   const LaneReport& end = reports->lanes.back();
   EXPECT_TRUE(end.laneIndex == 0 && end.laneDistance == 0 && end.timeDelay == 0 && end.remainMissionCount == 0 &&
               !end.isMissionProgressing && end.isClear);
-  EXPECT_EQ(reports->missions.back(), std::make_pair(false, true));
-  EXPECT_EQ(reports->groupSizeAtMission, (std::vector<int>{1, 1, 1, 0})) << "out of the group before the last report";
+  EXPECT_EQ(reports->missions.back(), (MissionReport{false, true}));
+  EXPECT_EQ(reports->missionGroupSizes, (std::vector<int>{1, 1, 1, 0})) << "out of the group before the last report";
   EXPECT_FALSE(mission);
   Step();
   EXPECT_EQ(reports->order, "MLLLLLLMLLLMLM");

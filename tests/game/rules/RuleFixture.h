@@ -19,81 +19,22 @@
 #include "engine/template/TemplateInstantiator.h"
 #include "game/stage/MapTool.h"
 #include "game/world/GeneratePath.h"
-#include "game/world/RunPlayerCar.h"
-#include "game/world/RunReports.h"
 #include "tests/game/content/ContentFixture.h"
+#include "tests/game/fakes/RunFakes.h"
 
 namespace holm::ruletest {
 
-struct LaneReport {
-  int laneIndex;
-  float laneDistance;
-  float timeDelay;
-  int remainMissionCount;
-  bool isMissionProgressing;
-  bool isClear;
-};
-
-struct NoticeReport {
-  NoticeKind kind;
-  int speedLimit;
-  bool traficLight;
-  bool isEnd;
-  bool operator==(const NoticeReport&) const = default;
-};
-
-// Keeps every report in the order it came.
-class RecordingReports : public Behaviour, public RunReports {
- public:
-  void AddCrashCount(const Vec3& crashPoint) override { crashes.push_back(crashPoint); }
-  void RefreshMission(bool pIsOnParkingArea, bool clearMission) override {
-    missions.push_back({pIsOnParkingArea, clearMission});
-    order.push_back('M');
-    // A finished unit must already have left its group when it reports.
-    GameObject* group = GameObject::Find("MissionObject");
-    groupSizeAtMission.push_back(group ? group->transform().childCount() : -1);
-  }
-  void RefreshGoalMission(float, float) override {}
-  void RefreshLaneMission(int laneIndex, float laneDistance, float timeDelay, int remainMissionCount,
-                          bool isMissionProgressing, bool isClear) override {
-    lanes.push_back({laneIndex, laneDistance, timeDelay, remainMissionCount, isMissionProgressing, isClear});
-    order.push_back('L');
-  }
-  void RefreshNotice(NoticeKind kind, int speedLimit, bool traficLight, bool isEnd) override {
-    notices.push_back({kind, speedLimit, traficLight, isEnd});
-  }
-  void Refresh() override {}
-  GamePhase GetGamePhase() const override { return phase; }
-
-  GamePhase phase = GamePhase::GP_PLAYING;
-  std::vector<Vec3> crashes;
-  std::vector<std::pair<bool, bool>> missions;
-  std::vector<int> groupSizeAtMission;
-  std::vector<LaneReport> lanes;
-  std::vector<NoticeReport> notices;
-  std::string order;
-};
-
-// The car's measured road distance and position are the test's.
-class TestPlayerCar : public RunPlayerCar {
- public:
-  void SetPauseCar(bool) override {}
-  bool GetPauseCar() const override { return false; }
-  void SetCarStatus(bool, bool) override {}
-  void SetButton() override {}
-  float GetSpeed() const override { return 0; }
-  float GetEngineRpm() const override { return 0; }
-  float GetDistance() const override { return distance; }
-  Vec3 GetPosition() const override { return position; }
-  float distance = 0;
-  Vec3 position{0};
-};
+using test::LaneReport;
+using test::MissionReport;
+using test::NoticeReport;
+using test::RecordingRunReports;
+using test::ScriptedPlayerCar;
 
 class RuleTest : public contenttest::ContentTest {
  public:
   void SetUp() override {
     engine.AddSystem(&audio);
-    reports = GameObject::Create("GameView")->AddComponent<RecordingReports>();
+    reports = test::MakeRunReports();
   }
 
   // A road of `level` from the given pieces (the start piece comes first), joined by the road builder.
@@ -153,7 +94,7 @@ class RuleTest : public contenttest::ContentTest {
   }
 
   AudioSystem audio{std::make_unique<NullAudioBackend>()};
-  RecordingReports* reports = nullptr;
+  RecordingRunReports* reports = nullptr;
 };
 
 }  // namespace holm::ruletest

@@ -99,9 +99,9 @@ namespace {
 TEST_F(Hud, TheTutorialWaitsForTheEngineThenForDriveAndTheAccelerator) {
   GameView& run = Start(GameMode::GM_STAGE, 1, Description(20, Missions("GoalMObject", 1)));
   auto control = [&](const char* name) {
-    return Widget(std::string("pnlUi/") + name).gameObject().GetComponent<TestControl>();
+    return Widget(std::string("pnlUi/") + name).gameObject().GetComponent<ScriptedControl>();
   };
-  auto* car = _world->group("Player")->GetChild(0)->gameObject().GetComponent<TestCar>();
+  auto* car = _world->group("Player")->GetChild(0)->gameObject().GetComponent<ScriptedPlayerCar>();
   RunSeconds(0.3f);
   EXPECT_EQ(Time::timeScale(), 0.1f);
   EXPECT_EQ(control("btnGear")->state, 3) << "the lever starts in P";
@@ -136,7 +136,7 @@ namespace {
 
 TEST_F(Hud, TheParkingViewFromAboveStopsTheClockAndCoversTheTimer) {
   GameView& run = Start(GameMode::GM_STAGE, 2, Description(20, Missions("GoalMObject", 1)));
-  auto* camera = Widget("btnCameraControl").gameObject().GetComponent<TestCamera>();
+  auto* camera = Widget("btnCameraControl").gameObject().GetComponent<ScriptedCamera>();
   RunSeconds(1.1f);
   EXPECT_EQ(run.playTime(), 19.f);
   camera->topView = true;
@@ -167,8 +167,8 @@ TEST_F(Hud, SpeedAndCockpitNeedles) {
     SCOPED_TRACE(c.label);
     SetUp();
     Start(GameMode::GM_STAGE, 2, Description(20, Missions("GoalMObject", 1)));
-    auto* car = _world->group("Player")->GetChild(0)->gameObject().GetComponent<TestCar>();
-    Widget("btnCameraControl").gameObject().GetComponent<TestCamera>()->type = 3;
+    auto* car = _world->group("Player")->GetChild(0)->gameObject().GetComponent<ScriptedPlayerCar>();
+    Widget("btnCameraControl").gameObject().GetComponent<ScriptedCamera>()->type = 3;
     car->speed = c.speed;
     car->rpm = c.rpm;
     engine().Frame(1 / 60.f);

@@ -16,6 +16,7 @@
 #include "game/data/MetaInfo.h"
 #include "game/stage/GameView.h"
 #include "game/ui/UIManager.h"
+#include "tests/game/fakes/RunFakes.h"
 #include "tests/game/shell/ShellFixture.h"
 #include "tests/game/stage/StageFixture.h"
 
@@ -84,48 +85,9 @@ class RecordingProgress : public RunProgress {
   std::vector<int> achievementChecks, leaderboardChecks;
 };
 
-// The player's car, held or free.
-class TestCar : public RunPlayerCar {
- public:
-  void SetPauseCar(bool isPauseCar) override { paused = isPauseCar; }
-  bool GetPauseCar() const override { return paused; }
-  void SetCarStatus(bool isStop, bool isParkingArea) override {}
-  void SetButton() override {}
-  float GetDistance() const override { return 0; }
-  Vec3 GetPosition() const override { return {}; }
-  float GetSpeed() const override { return speed; }
-  float GetEngineRpm() const override { return rpm; }
-  float speed = 0;
-  float rpm = 0;
-  bool paused = false;
-};
-
-// An on-screen control whose state the test sets.
-class TestControl : public RunControl {
- public:
-  void ReleasePointer() override { ++releases; }
-  int GetState() const override { return state; }
-  void SetCursor(int position) override { state = position; }
-  void SetPointer(bool isShow) override { pointer = isShow; }
-  int state = 0;
-  int releases = 0;
-  bool pointer = false;
-};
-
-// The camera control: its kind and the parking view from above are the test's.
-class TestCamera : public RunCamera {
- public:
-  void SetCamera() override {}
-  void ChangeCameraStatus() override {}
-  int GetCameraType() const override { return type; }
-  void SetTopView(bool isTopView) override { topView = isTopView; }
-  bool IsTopView() const override { return topView; }
-  void SetFollow(bool isFollow) override { follow = isFollow; }
-  void JumpToTarget() override {}
-  int type = 0;
-  bool topView = false;
-  bool follow = true;
-};
+using test::ScriptedCamera;
+using test::ScriptedControl;
+using test::ScriptedPlayerCar;
 
 // Every screen the run shows keeps what it was given.
 class RecordingPopup : public ViewBase {
@@ -181,16 +143,15 @@ class RunFlowTest : public ::testing::Test {
     RegisterAudioComponents();
     auto& registry = ComponentRegistry::Get();
     registry.Add<GameView>("GameView");
-    registry.Add<TestCar>("TestCar");
-    registry.Add<TestControl>("TestControl");
-    registry.Add<TestCamera>("TestCamera");
+    test::RegisterRunFakes();
     registry.Add<MultiStartPopup>("MultiStartPopup");
     registry.Add<CameraMovePopup>("CameraMovePopup");
     registry.Add<GameResultPopup>("GameResultPopup");
     registry.Add<GamePausePopup>("GamePausePopup");
     registry.Add<ShopPopup>("ShopPopup");
     registry.Add<MessagePopup>("MessagePopup");
-    Write("Prefabs/Ingame/Player/PlayerCar", R"({ "layer": "Player", "components": [{ "type": "TestCar" }] })");
+    Write("Prefabs/Ingame/Player/PlayerCar",
+          R"({ "layer": "Player", "components": [{ "type": "ScriptedPlayerCar" }] })");
     for (const char* popup : kPopups)
       Write(std::string("UI/Popup/") + popup,
             R"({ "layer": "UI", "components": [{ "type": ")" + std::string(popup) + R"(" }] })");
@@ -286,7 +247,7 @@ namespace holm::runtest {
 // The run's view with the HUD tree it binds by name.
 inline constexpr const char* kHudView = R"({ "layer": "UI", "components": [{ "type": "GameView", "_maxDepth": 20 }],
   "children": [
-    { "name": "btnCameraControl", "components": [{ "type": "TestCamera" }] },
+    { "name": "btnCameraControl", "components": [{ "type": "ScriptedCamera" }] },
     { "name": "imgFront", "children": [{ "name": "objFrontGuage1" }, { "name": "objFrontGuage2" }] },
     { "name": "pnlUi", "children": [
       { "name": "pnlBtns", "children": [
@@ -299,9 +260,9 @@ inline constexpr const char* kHudView = R"({ "layer": "UI", "components": [{ "ty
           { "name": "lblDistance", "components": [{ "type": "Text" }] },
           { "name": "lblMission", "components": [{ "type": "Text" }] } ] },
         { "name": "pnlInfo3" }, { "name": "pnlInfo4" } ] },
-      { "name": "btnBreakAccel", "components": [{ "type": "TestControl" }] },
-      { "name": "btnGear", "components": [{ "type": "TestControl" }] },
-      { "name": "btnHand", "components": [{ "type": "TestControl" }] },
+      { "name": "btnBreakAccel", "components": [{ "type": "ScriptedControl" }] },
+      { "name": "btnGear", "components": [{ "type": "ScriptedControl" }] },
+      { "name": "btnHand", "components": [{ "type": "ScriptedControl" }] },
       { "name": "pnlTutorial", "children": [
         { "name": "imgTutoPointer" }, { "name": "btnEngine", "components": [{ "type": "Button" }] },
         { "name": "lblTutorial", "components": [{ "type": "Text" }] } ] },

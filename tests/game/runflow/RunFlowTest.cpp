@@ -225,7 +225,7 @@ TEST_F(RunFlowTest, AContinueAfterTheTimeRanOutStartsFromTheNegativeTimePlusTen)
 
 TEST_F(RunFlowTest, TheClockStandsWhileTheCarIsHeld) {
   GameView& run = Start(GameMode::GM_STAGE, 2, kGoalStage);
-  auto* car = _world->group("Player")->GetChild(0)->gameObject().GetComponent<TestCar>();
+  auto* car = _world->group("Player")->GetChild(0)->gameObject().GetComponent<ScriptedPlayerCar>();
   ASSERT_NE(car, nullptr);
   RunSeconds(1.1f);
   EXPECT_EQ(run.playTime(), 23.f);
@@ -412,7 +412,7 @@ TEST_F(RunFlowTest, TheFirstStageStartsAtOnceWithTheTutorialHoldingTheWorld) {
   EXPECT_TRUE(run.GetTutorialPause());
   RunSeconds(0.3f);  // the loader's own time scale of 1 lasts until the clock's next redraw
   EXPECT_EQ(Time::timeScale(), 0.1f);
-  auto* car = _world->group("Player")->GetChild(0)->gameObject().GetComponent<TestCar>();
+  auto* car = _world->group("Player")->GetChild(0)->gameObject().GetComponent<ScriptedPlayerCar>();
   EXPECT_TRUE(car->paused);
   RunSeconds(3.f);
   EXPECT_EQ(run.playTime(), 24.f) << "the held car stops the clock";

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -34,6 +33,8 @@
 #include "game/stage/StageComponents.h"
 #include "game/ui/GameUiComponents.h"
 #include "game/world/WorldComponents.h"
+#include "tests/support/ShippedAssets.h"
+#include "tests/support/TempDir.h"
 
 namespace holm::shelltest {
 
@@ -57,11 +58,6 @@ class RecordingBridge : public INativeBridge {
  private:
   BridgeLog _log;
 };
-
-inline std::filesystem::path MakeTempDir() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "holm-shell-XXXXXX").string();
-  return mkdtemp(pattern.data());
-}
 
 // A silent 16-bit mono WAV of `seconds`.
 inline void WriteWav(const std::filesystem::path& file, float seconds) {
@@ -99,7 +95,7 @@ inline void RegisterShellTestTypes() {
 
 class ShellTest : public ::testing::Test {
  protected:
-  ShellTest() : _scratch(MakeTempDir()), bridgeLog(std::make_shared<std::vector<BridgeCall>>()) {
+  ShellTest() : bridgeLog(std::make_shared<std::vector<BridgeCall>>()) {
     RegisterShellTestTypes();
     engine.AddSystem(&routines);
     engine.AddSystem(&tweens);
@@ -110,11 +106,7 @@ class ShellTest : public ::testing::Test {
     Settings::Reopen();
     GdprManager::networkCountrySource = nullptr;
     Random::Global().Seed(11);
-    ResourceStore& store = ResourceStore::Get();
-    store.UnmountAll();
-    store.ClearCache();
-    store.Mount(std::filesystem::path(HOLM_SOURCE_DIR) / "assets");
-    store.Mount(assetsDir());
+    test::MountShippedAssets({assetsDir()});
     engine.scenes().SetBuilder([this](const std::string& path, Scene& scene) { return BuildScene(path, scene); });
   }
   ~ShellTest() override {
@@ -124,12 +116,10 @@ class ShellTest : public ::testing::Test {
     DataDirectory::SetOverride({});
     Preferences::Reopen();
     Settings::Reopen();
-    std::error_code ignored;
-    std::filesystem::remove_all(_scratch, ignored);
   }
 
-  std::filesystem::path dataDir() const { return _scratch / "data"; }
-  std::filesystem::path assetsDir() const { return _scratch / "assets"; }
+  std::filesystem::path dataDir() const { return _scratch.path() / "data"; }
+  std::filesystem::path assetsDir() const { return _scratch.path() / "assets"; }
 
   // Scenes with a template are built from it; the consent and more-games scenes, whose scripts
   // belong to other screens, load empty.
@@ -151,7 +141,7 @@ class ShellTest : public ::testing::Test {
   void RunSeconds(float seconds) { engine.RunFrames(static_cast<int>(seconds * 60.f + 0.5f)); }
   std::string activeScene() { return engine.world().activeScene().path(); }
 
-  std::filesystem::path _scratch;
+  test::TempDir _scratch;
   RoutineScheduler routines;
   TweenManager tweens;
   AudioSystem audio{std::make_unique<NullAudioBackend>()};

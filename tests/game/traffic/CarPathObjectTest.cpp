@@ -76,8 +76,8 @@ class MissionTrafficTest : public TrafficTest {
   void SetUp() override {
     GameObject* root = GameObject::Create("GameRoot");
     group = &GameObject::Create("MissionObject", &root->transform())->transform();
-    reports = GameObject::Create("GameView")->AddComponent<RecordingRunReports>();
-    player = GameObject::Create("PlayerCar")->AddComponent<FakePlayerCar>();
+    reports = test::MakeRunReports();
+    player = test::MakePlayerCar();
   }
 
   // A mission path of standing cars whose road distance is its path distance up to `mapEnd`.
@@ -94,7 +94,7 @@ class MissionTrafficTest : public TrafficTest {
 
   Transform* group = nullptr;
   RecordingRunReports* reports = nullptr;
-  FakePlayerCar* player = nullptr;
+  ScriptedPlayerCar* player = nullptr;
 };
 
 // The player's place on the path blends the two map entries around it; beyond the last pair it is
@@ -133,20 +133,20 @@ TEST_F(MissionTrafficTest, CarsAreClearedOneByOneAndTheEmptyPathLeavesTheGroup) 
   player->distance = 40;
   Check();
   EXPECT_EQ(path.transform().childCount(), 2);
-  EXPECT_EQ(reports->missionReports, 1);
-  EXPECT_TRUE(reports->lastClear);
+  EXPECT_EQ(reports->missions.size(), 1u);
+  EXPECT_EQ(reports->missions.back(), (MissionReport{false, true}));
   Check();
   EXPECT_EQ(path.transform().childCount(), 1);
-  EXPECT_EQ(reports->missionReports, 2);
+  EXPECT_EQ(reports->missions.size(), 2u);
   Check();
-  EXPECT_EQ(reports->missionReports, 2) << "the car at 80 is ahead";
+  EXPECT_EQ(reports->missions.size(), 2u) << "the car at 80 is ahead";
   EXPECT_EQ(&path.transform().parent()->gameObject(), &group->gameObject());
 
   // 125 is 100 on the path: the last car goes, and the path leaves the group before its report.
   player->distance = 125;
   Check();
-  EXPECT_EQ(reports->missionReports, 4) << "the last car, then the path itself";
-  EXPECT_EQ(reports->groupSizes, (std::vector<int>{1, 1, 1, 0}));
+  EXPECT_EQ(reports->missions.size(), 4u) << "the last car, then the path itself";
+  EXPECT_EQ(reports->missionGroupSizes, (std::vector<int>{1, 1, 1, 0}));
   engine.Frame(kFrame);
   EXPECT_FALSE(pathObject);
 }
@@ -157,5 +157,5 @@ TEST_F(MissionTrafficTest, WithoutACentreMapNoCarIsEverCleared) {
   player->distance = 40;
   Run(1.0f);
   EXPECT_EQ(path.transform().childCount(), 1);
-  EXPECT_EQ(reports->missionReports, 0);
+  EXPECT_EQ(reports->missions.size(), 0u);
 }

@@ -22,47 +22,15 @@
 #include "game/world/CarPathFollowObject.h"
 #include "game/world/CarPathObject.h"
 #include "game/world/GeneratePath.h"
-#include "game/world/RunPlayerCar.h"
-#include "game/world/RunReports.h"
 #include "game/world/WorldComponents.h"
+#include "tests/game/fakes/RunFakes.h"
+#include "tests/support/ShippedAssets.h"
 
 namespace holm::traffictest {
 
-// Counts the mission reports and what the mission group held at each.
-class RecordingRunReports : public Behaviour, public RunReports {
- public:
-  void AddCrashCount(const Vec3&) override {}
-  void RefreshMission(bool pIsOnParkingArea, bool clearMission) override {
-    ++missionReports;
-    lastClear = clearMission && !pIsOnParkingArea;
-    if (GameObject* group = GameObject::Find("MissionObject")) groupSizes.push_back(group->transform().childCount());
-  }
-  void RefreshGoalMission(float, float) override {}
-  void RefreshLaneMission(int, float, float, int, bool, bool) override {}
-  void RefreshNotice(NoticeKind, int, bool, bool) override {}
-  void Refresh() override {}
-  GamePhase GetGamePhase() const override { return GamePhase::GP_PLAYING; }
-
-  int missionReports = 0;
-  bool lastClear = false;
-  // Children of "MissionObject" at each report.
-  std::vector<int> groupSizes;
-};
-
-// The player's car as far as traffic asks: its road distance, set by the test.
-class FakePlayerCar : public RunPlayerCar {
- public:
-  void SetPauseCar(bool) override {}
-  bool GetPauseCar() const override { return false; }
-  void SetCarStatus(bool, bool) override {}
-  void SetButton() override {}
-  float GetSpeed() const override { return 0; }
-  float GetEngineRpm() const override { return 0; }
-  float GetDistance() const override { return distance; }
-  Vec3 GetPosition() const override { return transform().position(); }
-
-  float distance = 0;
-};
+using test::MissionReport;
+using test::RecordingRunReports;
+using test::ScriptedPlayerCar;
 
 class TrafficTest : public ::testing::Test {
  public:
@@ -73,11 +41,7 @@ class TrafficTest : public ::testing::Test {
     App::RegisterEngineComponents();
     RegisterWorldComponents();
     RegisterStageComponents();
-    ResourceStore& store = ResourceStore::Get();
-    store.UnmountAll();
-    store.Mount(std::string(HOLM_SOURCE_DIR) + "/assets");
-    store.Mount(HOLM_GENERATED_ASSETS_DIR);
-    Template::InstallLoader(store);
+    test::MountShippedAssets({HOLM_GENERATED_ASSETS_DIR});
   }
 
   // A closed loop out along +z at x = 0 from `start`, back along x = -8. The turn at the near end lies
