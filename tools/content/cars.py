@@ -3,14 +3,20 @@
 
 Player cars take their length and width from the parking probes of the car table (0.12 m inside
 the sides, 0.18 m inside the ends) and their roof from the inside mirror (just under the roof).
-Run from the repository root: python3 tools/cargallery/make_cars.py
+
+    python3 tools/content/cars.py [--assets DIR]
 """
+
 import json
 import math
 import os
+import sys
 
-ROOT = os.path.join(os.path.dirname(__file__), "..", "..", "assets")
-TABLE = os.path.join(ROOT, "Json", "parserData", "Car_Table_List.json")
+sys.dont_write_bytecode = True  # keep the source folder clean
+
+import assetkit  # noqa: E402
+
+TABLE = os.path.join("Json", "parserData", "Car_Table_List.json")
 
 GLASS = "#26323d"
 TYRE = "#1d1f22"
@@ -20,26 +26,26 @@ HEAD = "#fff6d8"
 TAIL_OFF = "#7a1c1c"
 BED = "#2b2f33"
 
-# name: (style, body colour)
+# name: (style, body colour, mass in kg), in the order of the car table's player cars
 CARS = {
-    "Car_Compact1": ("hatch", "#e8543f"),
-    "Car_Compact4": ("hatch", "#3aa0ff"),
-    "Car_Compact2": ("hatch", "#7ed957"),
-    "Car_Hybrid1": ("hybrid", "#eef2f5"),
-    "Car_Pickup1": ("pickup", "#c0392b"),
-    "Car_Pickup2": ("pickup", "#4b6b8a"),
-    "Car_Pickup3": ("pickup", "#6b7f3a"),
-    "Car_Sedan1": ("sedan", "#2e86de"),
-    "Car_Compact6": ("hatch", "#ff8c42"),
-    "Car_Taxi1": ("taxi", "#ffc93c"),
-    "Car_Compact3": ("hatch", "#9b59b6"),
-    "Car_Sedan2": ("sedan", "#1f3a5f"),
-    "Car_Sedan3": ("sedan", "#b0b7bf"),
-    "Car_SUV1": ("suv", "#3d7a5a"),
-    "Car_Compact5": ("hatch", "#ff4d6d"),
-    "Car_Hybrid2": ("hybrid", "#5ad1c8"),
-    "Car_Sedan4": ("sedan", "#d9a520"),
-    "Car_Van1": ("van", "#f0ece4"),
+    "Car_Compact1": ("hatch", "#e8543f", 1100),
+    "Car_Compact4": ("hatch", "#3aa0ff", 1080),
+    "Car_Compact2": ("hatch", "#7ed957", 1120),
+    "Car_Hybrid1": ("hybrid", "#eef2f5", 1350),
+    "Car_Pickup1": ("pickup", "#c0392b", 1950),
+    "Car_Pickup2": ("pickup", "#4b6b8a", 2000),
+    "Car_Pickup3": ("pickup", "#6b7f3a", 2100),
+    "Car_Sedan1": ("sedan", "#2e86de", 1420),
+    "Car_Compact6": ("hatch", "#ff8c42", 1050),
+    "Car_Taxi1": ("taxi", "#ffc93c", 1450),
+    "Car_Compact3": ("hatch", "#9b59b6", 1100),
+    "Car_Sedan2": ("sedan", "#1f3a5f", 1480),
+    "Car_Sedan3": ("sedan", "#b0b7bf", 1520),
+    "Car_SUV1": ("suv", "#3d7a5a", 1900),
+    "Car_Compact5": ("hatch", "#ff4d6d", 1080),
+    "Car_Hybrid2": ("hybrid", "#5ad1c8", 1400),
+    "Car_Sedan4": ("sedan", "#d9a520", 1550),
+    "Car_Van1": ("van", "#f0ece4", 2300),
 }
 
 # style: clearance, body top, wheel radius, front/rear overhang, cabin rear/front as fractions of
@@ -53,14 +59,6 @@ STYLES = {
     "suv": dict(screens=(0.45, 0), clear=0.32, top=1.02, wheel=0.4, over=(0.85, 0.8), cabin=(-0.93, 0.3)),
     "van": dict(screens=(0.4, 0), clear=0.28, top=1.0, wheel=0.37, over=(0.7, 0.65), cabin=(-0.95, 0.62)),
 }
-
-
-def write(path, data):
-    full = os.path.join(ROOT, path + ".json")
-    os.makedirs(os.path.dirname(full), exist_ok=True)
-    with open(full, "w") as f:
-        json.dump(data, f, indent=1)
-        f.write("\n")
 
 
 def r3(v):
@@ -214,22 +212,21 @@ REAR = ["Wheel_Rear_L", "Wheel_Rear_R"]
 REAR1 = ["Wheel_Rear_L1", "Wheel_Rear_R1"]
 
 
-def player_cars():
-    table = json.load(open(TABLE))
+def player_cars(out, table):
     radii = set()
-    for name, (style, paint) in CARS.items():
+    for name, (style, paint, _mass) in CARS.items():
         row = table[name]
         probe = row["ParkingAreaList1"]
         w = round(2 * (abs(probe[0]) + 0.12), 3)
         length = round(2 * (probe[2] + 0.18), 3)
         roof = round(row["Camera_BackMirror1"][1] + 0.12, 3)
         s = STYLES[style]
-        write("Meshes/Car/" + name, car_mesh(style, w, length, roof, paint))
+        out["Meshes/Car/" + name] = car_mesh(style, w, length, roof, paint)
         hl = length / 2
         axles = [(hl - s["over"][0], FRONT), (-hl + s["over"][1], REAR)]
         radii.add(s["wheel"])
-        write("Prefabs/InGame/Object/" + name,
-              template(name, "Meshes/Car/" + name, w, length, roof, s["clear"], s["top"], axles, s["wheel"]))
+        out["Prefabs/InGame/Object/" + name] = template(name, "Meshes/Car/" + name, w, length, roof, s["clear"],
+                                                       s["top"], axles, s["wheel"])
     return radii
 
 
@@ -273,13 +270,13 @@ def bus_mesh(kind, w, length, height, paint):
     return {"parts": parts}
 
 
-def buses():
+def buses(out):
     radius = 0.5
     w = 2.5
     for i, (kind, paint, length) in enumerate(BUSES, start=1):
         name = "Bus_%02d" % i
         height = 3.1 if kind == "city" else (3.4 if kind == "coach" else 3.3)
-        write("Meshes/Car/" + name, bus_mesh(kind, w, length, height, paint))
+        out["Meshes/Car/" + name] = bus_mesh(kind, w, length, height, paint)
         hl = length / 2
         if kind == "coach":
             axles = [(hl - 2.6, FRONT), (-hl + 2.9, REAR), (-hl + 1.7, REAR1)]
@@ -289,21 +286,21 @@ def buses():
                 axles.append((-hl + 1.0, REAR1))
         else:
             axles = [(hl - 2.5, FRONT), (-hl + 2.8, REAR)]
-        write("Prefabs/InGame/Object/" + name,
-              template(name, "Meshes/Car/" + name, w, length, height, 0.35, 1.1, axles, radius))
+        out["Prefabs/InGame/Object/" + name] = template(name, "Meshes/Car/" + name, w, length, height, 0.35, 1.1,
+                                                       axles, radius)
     return {radius}
 
 
-def shared(radii):
+def shared(out, radii):
     for r in radii:
-        write("Meshes/Car/Wheel_%d" % round(r * 100), wheel_mesh(r))
-    write("Meshes/Car/Lamp_Brake", {"primitive": "box", "size": [0.3, 0.14, 0.04], "color": "#ffffff"})
-    write("Meshes/Car/Lamp_Indicator", {"primitive": "box", "size": [0.1, 0.1, 0.04], "color": "#ffffff"})
-    write("Materials/Car_Paint", {"shader": "Lit", "color": "#ffffff", "vertexColors": True})
-    write("Materials/Car_Lamp_Brake", {"shader": "Unlit", "color": "#ff2a2a", "vertexColors": False})
-    write("Materials/Car_Lamp_Indicator", {"shader": "Unlit", "color": "#ffb020", "vertexColors": False})
+        out["Meshes/Car/Wheel_%d" % round(r * 100)] = wheel_mesh(r)
+    out["Meshes/Car/Lamp_Brake"] = {"primitive": "box", "size": [0.3, 0.14, 0.04], "color": "#ffffff"}
+    out["Meshes/Car/Lamp_Indicator"] = {"primitive": "box", "size": [0.1, 0.1, 0.04], "color": "#ffffff"}
+    out["Materials/Car_Paint"] = {"shader": "Lit", "color": "#ffffff", "vertexColors": True}
+    out["Materials/Car_Lamp_Brake"] = {"shader": "Unlit", "color": "#ff2a2a", "vertexColors": False}
+    out["Materials/Car_Lamp_Indicator"] = {"shader": "Unlit", "color": "#ffb020", "vertexColors": False}
     # the opponent's see-through car: light blue at 45 % opacity
-    write("Materials/Bus_Ghost", {"shader": "Lit", "color": "#7fd4ff73", "transparent": True, "vertexColors": False})
+    out["Materials/Bus_Ghost"] = {"shader": "Lit", "color": "#7fd4ff73", "transparent": True, "vertexColors": False}
 
 
 WHEEL_NAMES = ["Wheel_Front_L", "Wheel_Front_R", "Wheel_Rear_L", "Wheel_Rear_R",
@@ -314,39 +311,45 @@ SOUNDS = [("AudioClip Template", None), ("Engine", "Sounds/Car/Engine"), ("Engin
           ("Soft Body Drag", "Sounds/Car/SoftBodyDrag"), ("Wind", "Sounds/Car/Wind")]
 
 
-def mirror(name, texture, pos, euler, flip):
+def mirror(name, texture, pos, euler, near=0.1):
+    """A mirror camera drawing into its texture, flipped as a mirror shows the world."""
     return {"name": name, "transform": {"position": pos, "euler": euler}, "components": [
-        {"type": "Camera", "fieldOfView": 38, "nearClipPlane": 0.1, "farClipPlane": 150, "depth": -1,
-         "targetTexture": texture, "flipHorizontal": flip}]}
+        {"type": "Camera", "fieldOfView": 38, "nearClipPlane": near, "farClipPlane": 150, "depth": -1,
+         "targetTexture": texture},
+        {"type": "MirrorFlipCamera", "flipHorizontal": True}]}
 
 
-def player_rig():
-    """The player's car before its model is dressed on: body, wheel colliders (moved onto the
-    model's wheels and switched on by the car set-up), parking probes, mirror cameras and the
-    engine sound sources. Placements are the first car's; the set-up sets them per car."""
-    row = json.load(open(TABLE))["Car_Compact1"]
+def player_rig(out, table):
+    """The player's car before its model is dressed on: the controller with every car's mass, body,
+    wheel colliders (moved onto the model's wheels and switched on by the car set-up), parking probes,
+    mirror cameras, the engine sound sources and the chase camera's target. Placements are the first
+    car's; the set-up sets them per car."""
+    row = table["Car_Compact1"]
     for name in ("Mirror_Left", "Mirror_Right", "Mirror_Back"):
-        write("Textures/" + name, {"kind": "renderTexture", "width": 256, "height": 128})
+        out["Textures/" + name] = {"kind": "renderTexture", "width": 256, "height": 128}
     wheels = [{"name": n, "active": False, "components": [
         {"type": "WheelCollider", "radius": 0.33, "suspensionDistance": 0.2}]} for n in WHEEL_NAMES]
     probes = [{"name": "Probe%d" % (k + 1), "transform": {"position": row["ParkingAreaList%d" % (k + 1)]},
                "components": [{"type": "BoxCollider", "isTrigger": True, "size": [0.2, 0.2, 0.2]}]}
               for k in range(4)]
-    cameras = [mirror("LeftCamera", "Textures/Mirror_Left", row["Camera_LeftMirror1"], row["Camera_LeftMirror2"], True),
-               mirror("RightCamera", "Textures/Mirror_Right", row["Camera_RightMirror1"], row["Camera_RightMirror2"],
-                      True),
-               mirror("BackCamera", "Textures/Mirror_Back", row["Camera_BackMirror1"], row["Camera_BackMirror2"], True)]
+    # The rear mirror starts past the car's own tail.
+    cameras = [mirror("LeftCamera", "Textures/Mirror_Left", row["Camera_LeftMirror1"], row["Camera_LeftMirror2"]),
+               mirror("RightCamera", "Textures/Mirror_Right", row["Camera_RightMirror1"], row["Camera_RightMirror2"]),
+               mirror("BackCamera", "Textures/Mirror_Back", row["Camera_BackMirror1"], row["Camera_BackMirror2"],
+                      near=3.0)]
     sources = []
     for name, clip in SOUNDS:
         fields = {"type": "AudioSource", "loop": clip is not None, "playOnAwake": False}
         if clip:
             fields["clip"] = clip
         sources.append({"name": name, "components": [fields]})
-    write("Prefabs/InGame/Player/PlayerCar", {
+    out["Prefabs/InGame/Player/PlayerCar"] = {
         "name": "PlayerCar", "layer": "Player",
         "components": [
             {"type": "Rigidbody", "mass": 1100, "centerOfMass": [0, -1, 0], "collisionDetectionMode": 1},
-            {"type": "VehicleController", "enabled": False},
+            {"type": "PlayerController", "carMasses": [mass for _style, _paint, mass in CARS.values()]},
+            # Steering narrows to 5 degrees by 15 units per second.
+            {"type": "VehicleController", "enabled": False, "highSpeedSteerAngle": 5, "steerNarrowSpeed": 15},
             {"type": "VehicleAudio"},
         ],
         "children": [
@@ -356,10 +359,19 @@ def player_rig():
                 {"name": "CameraRoot", "children": cameras},
             ]},
             {"name": "EngineAudio", "children": sources},
+            {"name": "MainCameraPivot", "children": [{"name": "MainCameraTarget"}]},
         ],
-    })
+    }
+
+
+def outputs(assets):
+    with open(os.path.join(assets, TABLE), encoding="utf-8") as f:
+        table = json.load(f)
+    out = {}
+    shared(out, player_cars(out, table) | buses(out))
+    player_rig(out, table)
+    return out
 
 
 if __name__ == "__main__":
-    shared(player_cars() | buses())
-    player_rig()
+    assetkit.run(__doc__, outputs, dumps=lambda value: json.dumps(value, indent=1))

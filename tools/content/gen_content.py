@@ -7,20 +7,16 @@ and 4 with its mesh, the parking bay and lot layouts, and the roadside building 
 The output depends on nothing but this code, so running it again gives the same files.
 """
 
-import argparse
-import os
 import sys
 
 sys.dont_write_bytecode = True  # keep the source folder clean
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-import jsonout  # noqa: E402
+import assetkit  # noqa: E402
+from assetkit import LEVELS  # noqa: E402
 from buildings import dress_piece, dressing_piece, set_json  # noqa: E402
 from palette import MATERIALS  # noqa: E402
 from parking import bay_meshes, bay_template, check_layout, layout_template, layouts  # noqa: E402
 from roads import KINDS, build_piece  # noqa: E402
-
-LEVELS = (2, 3, 4)
 
 # Building prefix and variant count for each set of road pieces that shares one.
 BUILDING_SETS = [("_A1_B", 4), ("_A2_B", 4), ("_A3_B", 4), ("_A4_B", 4), ("_B1_B", 4), ("_B2_B", 4), ("_B3_B", 1),
@@ -28,32 +24,21 @@ BUILDING_SETS = [("_A1_B", 4), ("_A2_B", 4), ("_A3_B", 4), ("_A4_B", 4), ("_B1_B
                  ("_F1_R_B", 4)]
 
 
-def main():
-    here = os.path.dirname(os.path.abspath(__file__))
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--assets", default=os.path.normpath(os.path.join(here, "..", "..", "assets")))
-    args = parser.parse_args()
-    root = args.assets
-    written = []
-
-    def out(resource, value):
-        jsonout.write(os.path.join(root, resource + ".json"), value, written)
-
+def outputs(_assets):
     for name, material in MATERIALS.items():
-        out("Materials/" + name, material)
+        yield "Materials/" + name, material
 
     for level in LEVELS:
         for kind in KINDS:
             piece = build_piece(level, kind)
-            out("Meshes/Road/" + piece.name, piece.mesh_json())
-            out("Prefabs/InGame/Plane/" + piece.name, piece.template_json())
+            yield "Meshes/Road/" + piece.name, piece.mesh_json()
+            yield "Prefabs/InGame/Plane/" + piece.name, piece.template_json()
 
-    for resource, mesh in bay_meshes().items():
-        out(resource, mesh)
-    out("Prefabs/InGame/Plane/ParkingBay", bay_template())
+    yield from bay_meshes().items()
+    yield "Prefabs/InGame/Plane/ParkingBay", bay_template()
     for name, bays in layouts().items():
         check_layout(name, bays)
-        out("Prefabs/InGame/Plane/" + name, layout_template(name, bays))
+        yield "Prefabs/InGame/Plane/" + name, layout_template(name, bays)
 
     for level in LEVELS:
         for prefix, variants in BUILDING_SETS:
@@ -61,11 +46,9 @@ def main():
             for variant in range(1, variants + 1):
                 name = f"{level}{prefix}{variant}"
                 mesh, template = set_json(dress_piece(name, piece, variant, mixed=variants == 1))
-                out("Meshes/Building/" + name, mesh)
-                out("Prefabs/InGame/Building/" + name, template)
-
-    print(f"wrote {len(written)} files under {root}")
+                yield "Meshes/Building/" + name, mesh
+                yield "Prefabs/InGame/Building/" + name, template
 
 
 if __name__ == "__main__":
-    main()
+    assetkit.run(__doc__, outputs)

@@ -1,8 +1,6 @@
 """Deterministic JSON text: fixed number formatting, keys in the order written, short arrays and
 small objects on one line so the files stay readable and diff well."""
 
-import os
-
 INLINE_WIDTH = 110
 
 
@@ -44,10 +42,3 @@ def dumps(value, indent=0):
         return "{\n" + ",\n".join(items) + "\n" + pad + "}"
     items = [inner + dumps(v, indent + 1) for v in value]
     return "[\n" + ",\n".join(items) + "\n" + pad + "]"
-
-
-def write(path, value, written):
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w", encoding="utf-8", newline="\n") as f:
-        f.write(dumps(value) + "\n")
-    written.append(path)

@@ -7,6 +7,7 @@ driveways, which differ between the lot pieces.
 
 import math
 
+from assetkit import renderer
 from geometry import Footprint
 
 BAY_WIDTH, BAY_LENGTH = 2.6, 5.5
@@ -38,9 +39,6 @@ def bay_meshes():
 def bay_template():
     """One bay of a lot layout: scenery only, a white outline on the lot's asphalt. The spaces a
     stage asks the player to park in are mission objects placed on top, in the parking colours."""
-    def renderer(mesh, material):
-        return {"type": "MeshRenderer", "mesh": mesh, "material": material}
-
     return {
         "name": "ParkingBay",
         "children": [

@@ -13,18 +13,16 @@ The goal and the notice stand on the road's reference line; the goal's trigger s
 the notice's the lanes to its right. Gates stand across a lot's driveway, guide arrows in a lane.
 """
 
-import argparse
 import math
-import os
 import sys
 
 sys.dont_write_bytecode = True  # keep the source folder clean
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-import jsonout  # noqa: E402
+import assetkit  # noqa: E402
+from assetkit import LEVELS, box, renderer, shape, trigger_box  # noqa: E402
 from parking import BAY_LENGTH, BAY_WIDTH  # noqa: E402
+from roads import half_width  # noqa: E402
 
-LEVELS = (2, 3, 4)
 SOLID = "Materials/MissionObject"
 GLOW = "Materials/MissionGlow"
 MATERIALS = {
@@ -39,21 +37,8 @@ STEEL, DARK_STEEL, DISC = "#7c828c", "#565c66", "#9aa1ab"
 LINE_Y = 0.026
 
 
-def box(size, position, color, euler=None):
-    part = {"primitive": "box", "size": list(size), "position": list(position), "color": color}
-    if euler:
-        part["euler"] = list(euler)
-    return part
-
-
 def cylinder(radius, height, position, color, segments=16):
-    return {"primitive": "cylinder", "radius": radius, "height": height, "position": list(position),
-            "color": color, "segments": segments}
-
-
-def half_width(level):
-    """Asphalt on each side of the reference line."""
-    return 4 * level + 0.7
+    return shape("cylinder", radius=radius, height=height, position=position, color=color, segments=segments)
 
 
 def checker(width, depth, square, y, z_centre, colors=(WHITE, BLACK)):
@@ -156,14 +141,6 @@ def turntable_mesh():
     return {"parts": parts}
 
 
-def renderer(mesh, material):
-    return {"type": "MeshRenderer", "mesh": mesh, "material": material}
-
-
-def trigger(center, size):
-    return {"type": "BoxCollider", "isTrigger": True, "center": list(center), "size": list(size)}
-
-
 def model(name, mesh, material=SOLID, transform=None):
     node = {"name": name, "components": [renderer(mesh, material)]}
     if transform:
@@ -175,7 +152,7 @@ def goal_template():
     widest = 2 * half_width(max(LEVELS)) + 2
     return {
         "name": "GoalMObject",
-        "components": [{"type": "GoalObject"}, trigger([0, 2, 0], [widest, 4, 2])],
+        "components": [{"type": "GoalObject"}, trigger_box([0, 2, 0], [widest, 4, 2])],
         "children": [model(f"{level}_finish", f"Meshes/Mission/Finish_{level}") for level in LEVELS],
     }
 
@@ -193,7 +170,7 @@ def parking_template(name, turntable):
     return {
         "name": name,
         "components": [{"type": "ParkingArea", "isRotate": turntable},
-                       trigger([0, 1, 0], [BAY_WIDTH, 2, BAY_LENGTH])],
+                       trigger_box([0, 1, 0], [BAY_WIDTH, 2, BAY_LENGTH])],
         "children": children,
     }
 
@@ -201,7 +178,7 @@ def parking_template(name, turntable):
 def guide_arrow_template():
     return {
         "name": "ArrowMObject",
-        "components": [{"type": "ArrowObject"}, trigger([0, 2, 0], [6, 4, 4])],
+        "components": [{"type": "ArrowObject"}, trigger_box([0, 2, 0], [6, 4, 4])],
         "children": [model("Model", "Meshes/Mission/GuideArrow", GLOW,
                            {"position": [0, 1.6, 0], "euler": [-20, 0, 0]})],
     }
@@ -211,7 +188,7 @@ def gate_template(name, gate_type, color_name):
     return {
         "name": name,
         # The gate's own "type" field goes inside "fields": "type" names the component.
-        "components": [{"type": "ParkingGateZone", "fields": {"type": gate_type}}, trigger([0, 2, 0], [10, 4, 2])],
+        "components": [{"type": "ParkingGateZone", "fields": {"type": gate_type}}, trigger_box([0, 2, 0], [10, 4, 2])],
         "children": [model("Frame", f"Meshes/Mission/Gate_{color_name}")],
     }
 
@@ -221,7 +198,7 @@ def notice_template():
     reach = half_width(max(LEVELS))
     return {
         "name": "Notice",
-        "components": [{"type": "NoticeObject"}, trigger([reach / 2, 2, 0], [reach, 4, 2])],
+        "components": [{"type": "NoticeObject"}, trigger_box([reach / 2, 2, 0], [reach, 4, 2])],
         "children": [model("Sign", "Meshes/Mission/Notice")],
     }
 
@@ -230,7 +207,7 @@ def tutorial_template():
     # The pictures hang two levels down, so a parking space's colouring pass never reaches them.
     return {
         "name": "Object_TutorialTarget",
-        "components": [{"type": "TutorialTargetObject", "arrow": "arrow"}, trigger([0, 2, 0], [4, 4, 4])],
+        "components": [{"type": "TutorialTargetObject", "arrow": "arrow"}, trigger_box([0, 2, 0], [4, 4, 4])],
         "children": [
             {"name": "arrow", "children": [
                 model("Model", "Meshes/Mission/TutorialArrow", GLOW, {"position": [0, 3.2, 0]}),
@@ -240,7 +217,7 @@ def tutorial_template():
     }
 
 
-def outputs():
+def outputs(_assets):
     """Every resource path and its JSON value."""
     out = {"Materials/" + name: value for name, value in MATERIALS.items()}
     for level in LEVELS:
@@ -265,16 +242,5 @@ def outputs():
     return out
 
 
-def main():
-    here = os.path.dirname(os.path.abspath(__file__))
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--assets", default=os.path.normpath(os.path.join(here, "..", "..", "assets")))
-    args = parser.parse_args()
-    written = []
-    for resource, value in outputs().items():
-        jsonout.write(os.path.join(args.assets, resource + ".json"), value, written)
-    print(f"wrote {len(written)} files under {args.assets}")
-
-
 if __name__ == "__main__":
-    main()
+    assetkit.run(__doc__, outputs)

@@ -9,19 +9,15 @@ carriageway of a road of level L spans x 0.7 .. 4L + 0.7 and its pavement starts
 The output depends on nothing but this code.
 """
 
-import argparse
-import os
 import sys
 
 sys.dont_write_bytecode = True  # keep the source folder clean
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-import jsonout  # noqa: E402
+import assetkit  # noqa: E402
+from assetkit import LEVELS, box, renderer, shape, trigger_box  # noqa: E402
 from palette import LAMP_POLE, shade  # noqa: E402
 from roads import half_width  # noqa: E402
 
-LEVELS = (2, 3, 4)
-BODY = "Materials/Building"  # lit, vertex colours
 LAMP_MATERIALS = {
     "Rule_LampRed": "#ff4d4d",
     "Rule_LampYellow": "#ffc93c",
@@ -34,40 +30,29 @@ SIGN_WHITE = "#f4f4f0"
 INK = "#1f2226"
 CAMERA = "#d7dbe0"
 # Across every carriageway up to level 4: the light's stop line, the markers and the camera line.
-ACROSS = {"center": [8.4, 1.5, 0], "size": [17, 3, 1.2]}
+ACROSS_CENTER, ACROSS_SIZE = (8.4, 1.5, 0), (17, 3, 1.2)
 PAVEMENT_OFFSET = 1.4  # from the asphalt's edge to the poles, past the kerb
-
-
-def box(size, position, color, euler=None):
-    part = {"primitive": "box", "size": size, "position": position, "color": color}
-    if euler:
-        part["euler"] = euler
-    return part
 
 
 def disc(radius, position, color, depth=0.06, segments=20):
     """A round face looking along -z, toward the oncoming driver."""
-    return {"primitive": "cylinder", "radius": radius, "height": depth, "segments": segments,
-            "position": position, "euler": [90, 0, 0], "color": color}
+    return shape("cylinder", radius=radius, height=depth, segments=segments, position=position, euler=[90, 0, 0],
+                 color=color)
 
 
 def pole(height, x=0.0, z=0.0, radius=0.11, top=0.0):
     """A pole from the ground (at -height below the holder) up to `top`."""
-    return {"primitive": "cylinder", "radius": radius, "height": height, "segments": 10,
-            "position": [x, top - height / 2, z], "color": LAMP_POLE}
+    return shape("cylinder", radius=radius, height=height, segments=10, position=[x, top - height / 2, z],
+                 color=LAMP_POLE)
 
 
 def trigger(components=None, layer=None, name=None):
-    node = {"components": (components or []) + [dict({"type": "BoxCollider", "isTrigger": True}, **ACROSS)]}
+    node = {"components": (components or []) + [trigger_box(ACROSS_CENTER, ACROSS_SIZE)]}
     if name:
         node = dict({"name": name}, **node)
     if layer:
         node["layer"] = layer
     return node
-
-
-def renderer(mesh, material=BODY):
-    return {"type": "MeshRenderer", "mesh": mesh, "material": material}
 
 
 # Seven-segment digits: segments a..g as (x, y, horizontal) on a 1 x 2 cell.
@@ -251,8 +236,7 @@ def gate():
                   "components": [renderer("Meshes/Rule/GateBar"),
                                  {"type": "BoxCollider", "center": [-BAR_LENGTH / 2, 0, 0],
                                   "size": [BAR_LENGTH, 0.22, 0.14]}]},
-                 {"name": "Sensor", "components": [{"type": "BoxCollider", "isTrigger": True,
-                                                    "center": [0, 0, -3.5], "size": [reach, reach, 9]}]},
+                 {"name": "Sensor", "components": [trigger_box([0, 0, -3.5], [reach, reach, 9])]},
              ]},
             {"name": "Post", "components": [renderer("Meshes/Rule/GatePost")]},
         ],
@@ -282,39 +266,28 @@ def lane_mission():
     return {"name": "LaneMObject", "components": [{"type": "LaneMObject"}]}
 
 
-def main():
-    here = os.path.dirname(os.path.abspath(__file__))
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--assets", default=os.path.normpath(os.path.join(here, "..", "..", "assets")))
-    args = parser.parse_args()
-    written = []
-
-    def out(resource, value):
-        jsonout.write(os.path.join(args.assets, resource + ".json"), value, written)
-
+def outputs(_assets):
     for name, colour in LAMP_MATERIALS.items():
-        out("Materials/" + name, {"shader": "Unlit", "color": colour, "vertexColors": False})
-    out("Meshes/Rule/Lamp", disc(0.29, [0, 0, 0], "#ffffff", depth=0.05))
+        yield "Materials/" + name, {"shader": "Unlit", "color": colour, "vertexColors": False}
+    yield "Meshes/Rule/Lamp", disc(0.29, [0, 0, 0], "#ffffff", depth=0.05)
     horizontal, vertical = light_heads()
     for level in LEVELS:
-        out(f"Meshes/Rule/TrafficLight_Gantry{level}", gantry_mesh(level, horizontal))
-    out("Meshes/Rule/TrafficLight_Side", side_mesh(vertical))
-    out("Meshes/Rule/LimitPlate", limit_plate_mesh())
-    out("Meshes/Rule/SpeedCamera", camera_mesh())
+        yield f"Meshes/Rule/TrafficLight_Gantry{level}", gantry_mesh(level, horizontal)
+    yield "Meshes/Rule/TrafficLight_Side", side_mesh(vertical)
+    yield "Meshes/Rule/LimitPlate", limit_plate_mesh()
+    yield "Meshes/Rule/SpeedCamera", camera_mesh()
     for height, z in FACE_SIZES.values():
         for speed in ("40", "60", "80"):
-            out(f"Meshes/Rule/Face{speed}_{int(height * 100)}", face_mesh(speed, height, z))
-    for resource, mesh in gate_meshes().items():
-        out(resource, mesh)
-    out("Meshes/Rule/Checkpoint", checkpoint_mesh())
+            yield f"Meshes/Rule/Face{speed}_{int(height * 100)}", face_mesh(speed, height, z)
+    yield from gate_meshes().items()
+    yield "Meshes/Rule/Checkpoint", checkpoint_mesh()
 
-    out("Prefabs/InGame/Object/TrafficLight", traffic_light())
-    out("Prefabs/InGame/Object/SpeedLimit", speed_limit())
-    out("Prefabs/InGame/Object/Gate", gate())
-    out("Prefabs/InGame/MissionObject/LaneMObject", lane_mission())
-    out("Prefabs/InGame/MissionObject/CrossMObject", cross_mission())
-    print(f"wrote {len(written)} files under {args.assets}")
+    yield "Prefabs/InGame/Object/TrafficLight", traffic_light()
+    yield "Prefabs/InGame/Object/SpeedLimit", speed_limit()
+    yield "Prefabs/InGame/Object/Gate", gate()
+    yield "Prefabs/InGame/MissionObject/LaneMObject", lane_mission()
+    yield "Prefabs/InGame/MissionObject/CrossMObject", cross_mission()
 
 
 if __name__ == "__main__":
-    main()
+    assetkit.run(__doc__, outputs)

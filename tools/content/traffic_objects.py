@@ -8,16 +8,12 @@ templates "CarPath" (plain traffic) and "CarMObject" (mission traffic).
 The output depends on nothing but this code, so running it again gives the same files.
 """
 
-import argparse
-import os
 import sys
 
 sys.dont_write_bytecode = True  # keep the source folder clean
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-import gen_content  # noqa: E402
-
-jsonout = gen_content.jsonout
+import assetkit  # noqa: E402
+from assetkit import LIT, shape  # noqa: E402
 
 STRIPE_RED = "#ff4d4d"
 STRIPE_WHITE = "#f4f4f0"
@@ -33,13 +29,12 @@ COLLIDER_HEIGHT = 1.3
 
 
 def box(size, position, colour, euler=(0, 0, 0)):
-    return {"primitive": "box", "size": list(size), "position": list(position), "euler": list(euler),
-            "color": colour}
+    """Every barrier part carries its turn, even an unturned one."""
+    return shape("box", size=size, position=position, euler=euler, color=colour)
 
 
 def cylinder(radius, height, position, colour, segments=8):
-    return {"primitive": "cylinder", "radius": radius, "height": height, "segments": segments,
-            "position": list(position), "color": colour}
+    return shape("cylinder", radius=radius, height=height, segments=segments, position=position, color=colour)
 
 
 def barrier(width, z):
@@ -85,7 +80,7 @@ def block_template(name, width, depth):
     return {
         "name": name,
         "components": [
-            {"type": "MeshRenderer", "mesh": "Meshes/Traffic/" + name, "materials": ["Materials/Building"]},
+            {"type": "MeshRenderer", "mesh": "Meshes/Traffic/" + name, "materials": [LIT]},
             {"type": "BoxCollider", "center": [0, COLLIDER_HEIGHT / 2, 0], "size": [width, COLLIDER_HEIGHT, depth]},
         ],
     }
@@ -103,23 +98,13 @@ def car_path_template(name, is_mission):
 BLOCKS = {"4x4block": (4.0, 4.0), "8x4block": (8.0, 4.0)}
 
 
-def main():
-    here = os.path.dirname(os.path.abspath(__file__))
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--assets", default=os.path.normpath(os.path.join(here, "..", "..", "assets")))
-    args = parser.parse_args()
-    written = []
-
-    def out(resource, value):
-        jsonout.write(os.path.join(args.assets, resource + ".json"), value, written)
-
+def outputs(_assets):
     for name, (width, depth) in BLOCKS.items():
-        out("Meshes/Traffic/" + name, block(width, depth))
-        out("Prefabs/InGame/Object/" + name, block_template(name, width, depth))
-    out("Prefabs/InGame/Object/CarPath", car_path_template("CarPath", False))
-    out("Prefabs/InGame/MissionObject/CarMObject", car_path_template("CarMObject", True))
-    print(f"wrote {len(written)} files under {args.assets}")
+        yield "Meshes/Traffic/" + name, block(width, depth)
+        yield "Prefabs/InGame/Object/" + name, block_template(name, width, depth)
+    yield "Prefabs/InGame/Object/CarPath", car_path_template("CarPath", False)
+    yield "Prefabs/InGame/MissionObject/CarMObject", car_path_template("CarMObject", True)
 
 
 if __name__ == "__main__":
-    main()
+    assetkit.run(__doc__, outputs)
