@@ -20,6 +20,13 @@ class TempDir {
   TempDir(const TempDir&) = delete;
   TempDir& operator=(const TempDir&) = delete;
   const std::filesystem::path& path() const { return _path; }
+  // Removes everything in it, for a fixture whose set-up runs again for each row of a table.
+  void Empty() const {
+    std::error_code error;
+    if (_path.empty()) return;
+    for (const auto& entry : std::filesystem::directory_iterator(_path, error))
+      std::filesystem::remove_all(entry.path(), error);
+  }
 
  private:
   std::filesystem::path _path;

@@ -18,6 +18,8 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Layers.h"
 #include "engine/template/TemplateInstantiator.h"
+#include "tests/support/TempDir.h"
+#include "tests/support/WriteResource.h"
 
 namespace holm::test {
 
@@ -64,27 +66,13 @@ class TemplateTest : public ::testing::Test {
     ComponentRegistry::Get().Add<Probe>("Probe");
     ComponentRegistry::Get().Add<Marker>("Marker");
     Calls().clear();
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string folder = "holm-template-" + std::string(info->test_suite_name()) + "-" + info->name();
-    std::replace(folder.begin(), folder.end(), '/', '_');
-    _root = std::filesystem::temp_directory_path() / folder;
-    std::filesystem::remove_all(_root);
-    std::filesystem::create_directories(_root);
     ResourceStore::Get().UnmountAll();
-    ResourceStore::Get().Mount(_root);
+    ResourceStore::Get().Mount(_root.path());
   }
-  void TearDown() override {
-    ResourceStore::Get().UnmountAll();
-    std::filesystem::remove_all(_root);
-  }
+  void TearDown() override { ResourceStore::Get().UnmountAll(); }
 
   // Writes `path`.json under the scratch root; the store forgets what it had cached.
-  void Write(const std::string& path, const std::string& text) {
-    const auto file = _root / (path + ".json");
-    std::filesystem::create_directories(file.parent_path());
-    std::ofstream(file) << text;
-    ResourceStore::Get().ClearCache();
-  }
+  void Write(const std::string& path, const std::string& text) { WriteResource(_root.path(), path, text); }
 
   static Probe* ProbeAt(GameObject* root, const std::string& path) {
     Transform* t = path.empty() ? &root->transform() : root->transform().Find(path);
@@ -94,7 +82,7 @@ class TemplateTest : public ::testing::Test {
   Engine engine;
 
  private:
-  std::filesystem::path _root;
+  TempDir _root;
 };
 
 }  // namespace holm::test

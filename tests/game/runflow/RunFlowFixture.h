@@ -19,6 +19,7 @@
 #include "tests/game/fakes/RunFakes.h"
 #include "tests/game/shell/ShellFixture.h"
 #include "tests/game/stage/StageFixture.h"
+#include "tests/support/TempDir.h"
 
 namespace holm::runtest {
 
@@ -135,9 +136,9 @@ class RunFlowTest : public ::testing::Test {
     loadedScenes.clear();
     matchRequests.clear();
     bridgeLog->clear();
-    std::filesystem::remove_all(_scratch);
-    std::filesystem::create_directories(_scratch / "data");
-    DataDirectory::SetOverride(_scratch / "data");
+    _scratch.Empty();
+    std::filesystem::create_directories(_scratch.path() / "data");
+    DataDirectory::SetOverride(_scratch.path() / "data");
     stagetest::RegisterStageTypes();
     RegisterUiComponents();
     RegisterAudioComponents();
@@ -157,7 +158,7 @@ class RunFlowTest : public ::testing::Test {
             R"({ "layer": "UI", "components": [{ "type": ")" + std::string(popup) + R"(" }] })");
     progress = std::make_shared<RecordingProgress>();
     RunProgress::Install(progress);
-    _world = std::make_unique<stagetest::StageWorld>(_scratch);
+    _world = std::make_unique<stagetest::StageWorld>(_scratch.path());
     engine().AddSystem(&tweens);
     engine().AddSystem(&audio);
     engine().scenes().SetBuilder([this](const std::string& path, Scene& scene) {
@@ -176,11 +177,12 @@ class RunFlowTest : public ::testing::Test {
     _world.reset();
     RunProgress::Install(nullptr);
     DataDirectory::SetOverride({});
-    std::filesystem::remove_all(_scratch);
   }
 
   Engine& engine() { return _world->engine; }
-  void Write(const std::string& path, const std::string& text) { stagetest::WriteResource(_scratch, path, text); }
+  void Write(const std::string& path, const std::string& text) {
+    stagetest::WriteResource(_scratch.path(), path, text);
+  }
 
   // Builds the run and, past the countdown screen, starts play.
   GameView& Start(GameMode gm, int stageNumber, const std::string& description, Options options = {}) {
@@ -222,15 +224,13 @@ class RunFlowTest : public ::testing::Test {
     view().RefreshMission(false, true);
   }
   std::vector<std::string> AnalyticsLines() {
-    std::ifstream in(_scratch / "data" / FirebaseManager::kEventFile);
+    std::ifstream in(_scratch.path() / "data" / FirebaseManager::kEventFile);
     std::vector<std::string> lines;
     for (std::string line; std::getline(in, line);) lines.push_back(line);
     return lines;
   }
 
-  std::filesystem::path _scratch =
-      std::filesystem::temp_directory_path() /
-      ("holm-runflow-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+  test::TempDir _scratch;
   std::unique_ptr<stagetest::StageWorld> _world;
   TweenManager tweens;
   AudioSystem audio{std::make_unique<NullAudioBackend>()};

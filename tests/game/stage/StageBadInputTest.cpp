@@ -130,7 +130,7 @@ TEST_F(StageBadInputTest, WithoutGameRootTheLoaderStopsUnderTheLoadingCover) {
 
 TEST_F(StageBadInputTest, MissingGroupsAreMadeEmptyAndBrokenCarPathInfoIsRefused) {
   DestroyImmediate(GameObject::Find("Plane_RoadBuilding"));
-  WriteResource(_scratch, "Json/mapData/CarPath_1",
+  WriteResource(_scratch.path(), "Json/mapData/CarPath_1",
                 R"json([ { "CenterDistanceList": [[0, 0], [50]], "LeftBlinkList": "x" },
                                                       7 ])json");
   LogCapture log;
@@ -146,7 +146,7 @@ TEST_F(StageBadInputTest, MissingGroupsAreMadeEmptyAndBrokenCarPathInfoIsRefused
   EXPECT_EQ(path->centerDistanceList.size(), 1u);
   EXPECT_TRUE(path->leftBlinkIndex.empty());
 
-  WriteResource(_scratch, "Json/mapData/CarPath_1", "not json");
+  WriteResource(_scratch.path(), "Json/mapData/CarPath_1", "not json");
   LogCapture refused;
   SetStage(GameMode::GM_STAGE, 1);
   EXPECT_TRUE(refused.Contains("the car-path info is not a JSON array"));

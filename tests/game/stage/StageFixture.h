@@ -2,7 +2,6 @@
 // The game scene of the stage fixtures, loaded in a headless engine with routines: shared by the
 // stage tests, the stage fuzz target and the stage benchmark.
 #include <filesystem>
-#include <fstream>
 #include <string>
 
 // Engine.h needs Component complete before it.
@@ -19,8 +18,11 @@
 #include "game/ui/GameUiComponents.h"
 #include "game/ui/ViewBase.h"
 #include "game/world/WorldComponents.h"
+#include "tests/support/WriteResource.h"
 
 namespace holm::stagetest {
+
+using test::WriteResource;
 
 // Stands in for the loading cover, which the stage shows while it builds.
 class LoadingPopup : public ViewBase {};
@@ -64,13 +66,5 @@ class StageWorld {
   Engine engine;
   RoutineScheduler routines;
 };
-
-// Writes `path`.json under `root`; the store forgets what it had cached.
-inline void WriteResource(const std::filesystem::path& root, const std::string& path, const std::string& text) {
-  const std::filesystem::path file = root / (path + ".json");
-  std::filesystem::create_directories(file.parent_path());
-  std::ofstream(file, std::ios::binary | std::ios::trunc) << text;
-  ResourceStore::Get().ClearCache();
-}
 
 }  // namespace holm::stagetest

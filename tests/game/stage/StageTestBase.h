@@ -2,7 +2,6 @@
 // A stage world per test with a scratch root for the test's own descriptions.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <filesystem>
 #include <string>
 
@@ -10,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "game/ui/UIManager.h"
+#include "tests/support/TempDir.h"
 
 namespace holm::stagetest {
 
@@ -29,29 +29,17 @@ class RecordingGameView : public GameView {
 
 class StageTest : public ::testing::Test {
  public:
-  static std::filesystem::path ScratchRoot() {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string folder = "holm-stage-" + std::string(info->test_suite_name()) + "-" + info->name();
-    std::replace(folder.begin(), folder.end(), '/', '_');
-    return std::filesystem::temp_directory_path() / folder;
-  }
-
   void SetUp() override {
     Random::Global().Seed(7);
     RegisterStageTypes();
     ComponentRegistry::Get().Add<RecordingGameView>("GameView");
-    std::filesystem::remove_all(_scratch);
-    std::filesystem::create_directories(_scratch);
-    _world = std::make_unique<StageWorld>(_scratch);
+    _world = std::make_unique<StageWorld>(_scratch.path());
   }
-  void TearDown() override {
-    _world.reset();
-    std::filesystem::remove_all(_scratch);
-  }
+  void TearDown() override { _world.reset(); }
 
   // Writes "Json/mapData/<name>" into the scratch root.
   void WriteDescription(const std::string& name, const std::string& text) {
-    WriteResource(_scratch, "Json/mapData/" + name, text);
+    WriteResource(_scratch.path(), "Json/mapData/" + name, text);
   }
   void SetStage(GameMode gm, int stageNumber, Options options = {}) { _world->SetStage(gm, stageNumber, options); }
   // Builds stage 1 of the stage mode from `text`.
@@ -69,7 +57,7 @@ class StageTest : public ::testing::Test {
   }
   RecordingGameView* View() const { return dynamic_cast<RecordingGameView*>(_world->scene()->view()); }
 
-  std::filesystem::path _scratch = ScratchRoot();
+  test::TempDir _scratch;
   std::unique_ptr<StageWorld> _world;
 };
 

@@ -19,6 +19,8 @@
 #include "engine/routine/RoutineScheduler.h"
 #include "game/ui/GameUiComponents.h"
 #include "game/ui/UIManager.h"
+#include "tests/support/TempDir.h"
+#include "tests/support/WriteResource.h"
 
 namespace holm::uitest {
 
@@ -46,11 +48,8 @@ class ViewStackTest : public ::testing::Test {
     RegisterGameUiComponents();
     for (const char* name : {"A", "B", "C"}) ComponentRegistry::Get().Add<ProbeView>(name);
     for (const char* name : {"Lobby", "Home2"}) ComponentRegistry::Get().Add<BaseProbeView>(name);
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    _root = std::filesystem::temp_directory_path() / ("holm-views-" + std::string(info->name()));
-    std::filesystem::remove_all(_root);
     ResourceStore::Get().UnmountAll();
-    ResourceStore::Get().Mount(_root);
+    ResourceStore::Get().Mount(_root.path());
     Write("UI/UIRoot", R"({ "layer": "UI" })");
     Write("UI/View/A", R"({ "transform": { "position": [5, 6, 0] }, "components": [ { "type": "A", "_maxDepth": 10 } ],
                            "children": [ { "name": "btnNo" } ] })");
@@ -63,17 +62,9 @@ class ViewStackTest : public ::testing::Test {
     Input::Reset();
     ui = UIManager::Instance();
   }
-  void TearDown() override {
-    ResourceStore::Get().UnmountAll();
-    std::filesystem::remove_all(_root);
-  }
+  void TearDown() override { ResourceStore::Get().UnmountAll(); }
 
-  void Write(const std::string& path, const std::string& text) {
-    const auto file = _root / (path + ".json");
-    std::filesystem::create_directories(file.parent_path());
-    std::ofstream(file) << text;
-    ResourceStore::Get().ClearCache();
-  }
+  void Write(const std::string& path, const std::string& text) { test::WriteResource(_root.path(), path, text); }
   ProbeView* Show(const std::string& name, Options options = {}) {
     return dynamic_cast<ProbeView*>(ui->Show(name, options));
   }
@@ -85,7 +76,7 @@ class ViewStackTest : public ::testing::Test {
   UIManager* ui = nullptr;
 
  private:
-  std::filesystem::path _root;
+  test::TempDir _root;
 };
 
 }  // namespace holm::uitest
