@@ -14,6 +14,7 @@
 #include "game/data/MetaInfo.h"
 #include "game/data/TextManager.h"
 #include "game/progress/MainManager.h"
+#include "game/screens/TutorialPointerImage.h"
 #include "game/services/AdaptManager.h"
 #include "game/shell/AudioManager.h"
 #include "game/shell/MainScene.h"
@@ -34,6 +35,9 @@ constexpr float kTimerStep = 0.25f;
 constexpr float kItemStep = 0.1f;
 constexpr const char* kDriveLoop = "Sounds/SFX/GS5";
 constexpr const char* kNoticeFolder = "Sprites_2/01_ingame/";
+// The tutorial pointer's bounce: 20 HUD units down and to the right toward a pedal, 20 sideways at the lever.
+const Vec3 kPedalJump = glm::normalize(Vec3(1, -2, 0)) * 20.f;
+constexpr float kGearJump = 20;
 
 struct ControlPlace {
   const char* widget;
@@ -70,6 +74,10 @@ void FadeGroup(ui::CanvasGroup& group, float alpha, float duration) {
                    },
                    alpha, duration)
       .SetTarget(target);
+}
+
+TutorialPointerImage* PointerOf(const Handle<GameObject>& widget) {
+  return widget ? widget->GetComponent<TutorialPointerImage>() : nullptr;
 }
 
 void PlaySFX(const char* path, bool loop = false) { AudioManager::Instance()->PlaySFX(path, 0, 0, loop); }
@@ -931,7 +939,7 @@ void GameView::RunTutorial() {
       TutorialStep1();
   }
   if (!running || _tutorialStep >= 2) {
-    SetShown(_widgets.imgTutoPointer, false);
+    HideTutorialPointer();
     SetShown(_widgets.btnEngine, false);
   }
   if (_isTutorial && (_stageNumber == 2 || _stageNumber == 3)) _isTutorial = false;
@@ -951,8 +959,10 @@ void GameView::TutorialStep0() {
   if (RunControl* gear = Control("btnGear")) gear->SetCursor(3);
   const RunControl* pedals = Control("btnBreakAccel");
   const bool braking = pedals && pedals->GetState() == 2;
-  SetShown(_widgets.imgTutoPointer, !braking);
-  if (!braking) AimTutorialPointer(_widgets.imgBreak, Vec3(0, -77, 0));
+  if (braking)
+    HideTutorialPointer();
+  else
+    AimTutorialPointer(_widgets.imgBreak, Vec3(0, -77, 0), kPedalJump, false);
   SetShown(_widgets.btnEngine, braking);
   ShowTutorialText(braking ? static_cast<int>(TextList::TUTORIAL_2) : static_cast<int>(TextList::TUTORIAL_1));
 }
@@ -967,14 +977,17 @@ void GameView::TutorialStep1() {
   if (!gear || gear->GetState() != 0) {
     const int layout = _progress->GetControlType();
     const bool known = layout == 0 || layout == 1;
-    SetShown(_widgets.imgTutoPointer, known);
-    if (known) AimTutorialPointer(_widgets.imgGearD, Vec3(30, 0, 0));
+    if (known)
+      AimTutorialPointer(_widgets.imgGearD, Vec3(30, 0, 0), Vec3(layout == 0 ? -kGearJump : kGearJump, 0, 0),
+                         layout == 1);
+    else
+      HideTutorialPointer();
     SetShown(_widgets.lblTutorial, known);
     if (known) ShowTutorialText(static_cast<int>(TextList::TUTORIAL_3));
     return;
   }
   if (pedals && pedals->GetState() == 1) {
-    SetShown(_widgets.imgTutoPointer, false);
+    HideTutorialPointer();
     SetShown(_widgets.btnEngine, false);
     SetShown(_widgets.lblTutorial, false);
     _isTutorial = false;
@@ -983,15 +996,28 @@ void GameView::TutorialStep1() {
     Time::SetTimeScale(1);
     return;
   }
-  SetShown(_widgets.imgTutoPointer, true);
-  AimTutorialPointer(_widgets.imgAccel, Vec3(0));
+  AimTutorialPointer(_widgets.imgAccel, Vec3(0), kPedalJump, false);
   ShowTutorialText(static_cast<int>(TextList::TUTORIAL_4));
 }
 
-void GameView::AimTutorialPointer(const Handle<GameObject>& control, const Vec3& offset) {
-  GameObject* pointer = _widgets.imgTutoPointer.Get();
+void GameView::AimTutorialPointer(const Handle<GameObject>& control, const Vec3& offset, const Vec3& jump,
+                                  bool isReverse) {
+  // Shown only while it points: an idle pointer costs the HUD nothing.
+  SetShown(_widgets.imgTutoPointer, true);
+  TutorialPointerImage* pointer = PointerOf(_widgets.imgTutoPointer);
   const GameObject* target = control.Get();
-  if (pointer && target) pointer->transform().SetPosition(target->transform().position() + offset);
+  if (!pointer || !target) return;
+  // The offset is in HUD units, whatever the canvas is scaled to on this screen.
+  const Transform* hud = pointer->transform().parent();
+  const Vec3 center = hud ? hud->TransformPoint(hud->InverseTransformPoint(target->transform().position()) + offset)
+                          : target->transform().position() + offset;
+  // Every step waits for the player to press the control pointed at.
+  pointer->SetTarget(center, jump, isReverse, true);
+}
+
+void GameView::HideTutorialPointer() {
+  if (TutorialPointerImage* pointer = PointerOf(_widgets.imgTutoPointer)) pointer->Hide();
+  SetShown(_widgets.imgTutoPointer, false);
 }
 
 void GameView::ShowTutorialText(int textList) {

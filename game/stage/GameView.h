@@ -142,8 +142,9 @@ class GameView : public ViewBase, public RunReports {
   void TutorialStep0();
   void TutorialStep1();
   void ShowTutorialText(int textList);
-  // Puts the tutorial pointer at `offset` from a control's picture.
-  void AimTutorialPointer(const Handle<GameObject>& control, const Vec3& offset);
+  // Points the tutorial pointer at `offset` (HUD units) from a control's picture, bouncing along `jump`.
+  void AimTutorialPointer(const Handle<GameObject>& control, const Vec3& offset, const Vec3& jump, bool isReverse);
+  void HideTutorialPointer();
   void LayOutTimeGauge();
   void ReapplyEffectSound();
 

@@ -8,6 +8,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
+#include "game/screens/ScreenComponents.h"
 #include "game/vehicle/camera/CameraComponents.h"
 #include "game/vehicle/controls/ControlComponents.h"
 #include "tests/game/runflow/RunFlowFixture.h"
@@ -36,6 +37,7 @@ class HudTemplate : public RunFlowTest {
     RunFlowTest::SetUp();
     RegisterControlComponents();
     RegisterCameraComponents();
+    RegisterScreenComponents();
     Write("UI/View/GameView", ReadAsset("UI/View/GameView"));
     // The fixture's UI root is bare; the game's has a canvas fitted to the screen.
     GameObject* root = GameObject::Find("UIRoot");

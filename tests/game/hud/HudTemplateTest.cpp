@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "HudFixture.h"
+#include "game/screens/TutorialPointerImage.h"
 #include "game/vehicle/camera/MirrorImage.h"
 #include "game/vehicle/controls/GearButton.h"
 
@@ -303,6 +304,48 @@ TEST_F(HudTemplate, TheLessonPointerMovesToTheControlOfEachStep) {
   gear->SetCursor(0);
   run.Refresh();
   EXPECT_EQ(pointer(), at("pnlUi/btnBreakAccel/imgAccel"));
+}
+
+// The hand taps along (1, -2) at the pedals and sideways at the lever, mirrored where the lever sits on
+// the left, and rings the control every step waits for.
+TEST_F(HudTemplate, TheLessonPointerBouncesTowardEachControlAndMirrorsForTheLeftLever) {
+  const Vec3 pedal = glm::normalize(Vec3(1, -2, 0)) * 20.f;
+  struct Case {
+    int layout;
+    Vec3 gearJump;
+    float handScaleY;
+  };
+  for (const Case& c : {Case{0, Vec3(-20, 0, 0), 1}, Case{1, Vec3(20, 0, 0), -1}}) {
+    SCOPED_TRACE(c.layout);
+    SetUp();
+    progress->controlType = c.layout;
+    GameView& run = Start(GameMode::GM_STAGE, 1, Description(20, Missions("GoalMObject", 1)));
+    RunSeconds(0.3f);
+    Transform& object = Widget("pnlUi/pnlTutorial/imgTutoPointer");
+    auto* pointer = object.gameObject().GetComponent<TutorialPointerImage>();
+    ASSERT_NE(pointer, nullptr);
+    Transform& hand = *object.GetChild(TutorialPointerImage::kHandChild);
+    EXPECT_EQ(pointer->jumpPos(), pedal);
+    EXPECT_EQ(object.gameObject().GetComponent<ui::CanvasGroup>()->alpha, 1);
+    EXPECT_TRUE(object.GetChild(TutorialPointerImage::kFirstTouchChild)->gameObject().activeSelf());
+
+    RunControl* pedals = Widget("pnlUi/btnBreakAccel").gameObject().GetComponent<RunControl>();
+    pedals->SetCursor(2);
+    run.Refresh();
+    run.OnClickEngine();
+    pedals->SetCursor(0);
+    run.Refresh();
+    EXPECT_EQ(pointer->jumpPos(), c.gearJump);
+    EXPECT_EQ(hand.localScale().y, c.handScaleY);
+
+    Widget("pnlUi/btnGear").gameObject().GetComponent<RunControl>()->SetCursor(0);
+    run.Refresh();
+    EXPECT_EQ(pointer->jumpPos(), pedal);
+    EXPECT_EQ(hand.localScale().y, 1);
+    pedals->SetCursor(1);
+    run.Refresh();
+    EXPECT_EQ(object.gameObject().GetComponent<ui::CanvasGroup>()->alpha, 0) << "the lesson is over";
+  }
 }
 
 }  // namespace
