@@ -9,25 +9,11 @@
 #include "game/data/TextManager.h"
 #include "game/ui/UIManager.h"
 #include "game/world/NoticePopupGenerateObject.h"
-#include "game/world/RunReports.h"
+#include "tests/game/fakes/RunFakes.h"
 #include "tests/game/screens/ScreensFixture.h"
 
 namespace holm::screentest {
 namespace {
-
-// The run controller as the generator sees it: only its phase matters.
-class PhaseOnlyRun : public Behaviour, public RunReports {
- public:
-  void AddCrashCount(const Vec3&) override {}
-  void RefreshMission(bool, bool) override {}
-  void RefreshGoalMission(float, float) override {}
-  void RefreshLaneMission(int, float, float, int, bool, bool) override {}
-  void RefreshNotice(NoticeKind, int, bool, bool) override {}
-  void Refresh() override {}
-  GamePhase GetGamePhase() const override { return phase; }
-
-  GamePhase phase = GamePhase::GP_PLAYING;
-};
 
 class NoticeTest : public ScreensFixture {
  protected:
@@ -114,7 +100,7 @@ class GeneratorTest : public NoticeTest {
  protected:
   void SetUp() override {
     NoticeTest::SetUp();
-    run = GameObject::Create("GameView")->AddComponent<PhaseOnlyRun>();
+    run = GameObject::Create("GameView")->AddComponent<test::RecordingRunReports>();
     GameObject* car = GameObject::Create("PlayerCar");
     car->SetLayer(Layers::NameToLayer("Player"));
     carCollider = car->AddComponent<BoxCollider>();
@@ -124,7 +110,7 @@ class GeneratorTest : public NoticeTest {
     generator->noticePopupKind = NoticePopupKind::NoticePopup_21;
   }
 
-  PhaseOnlyRun* run = nullptr;
+  test::RecordingRunReports* run = nullptr;
   Collider* carCollider = nullptr;
   Collider* otherCollider = nullptr;
   Handle<NoticePopupGenerateObject> generator;

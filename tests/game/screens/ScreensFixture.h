@@ -14,12 +14,12 @@
 #include "engine/input/InputSystem.h"
 #include "engine/resources/ResourceStore.h"
 #include "engine/routine/RoutineScheduler.h"
-#include "engine/template/Template.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UiComponents.h"
 #include "game/screens/ScreenComponents.h"
 #include "game/ui/GameUiComponents.h"
+#include "tests/support/ShippedAssets.h"
 
 namespace holm::screentest {
 
@@ -32,13 +32,8 @@ class ScreensFixture : public ::testing::Test {
     RegisterUiComponents();
     RegisterGameUiComponents();
     RegisterScreenComponents();
-    ResourceStore& store = ResourceStore::Get();
-    store.UnmountAll();
-    store.ClearCache();
-    store.Mount(std::filesystem::path(HOLM_SOURCE_DIR) / "assets");
-    store.Mount(std::filesystem::path(HOLM_BINARY_DIR) / "generated-assets");
-    Template::InstallLoader(store);
-    ui::Sprite::InstallLoader(store);
+    test::MountShippedAssets({std::filesystem::path(HOLM_BINARY_DIR) / "generated-assets"});
+    ui::Sprite::InstallLoader(ResourceStore::Get());
     engine.AddSystem(&input);
     engine.AddSystem(&routines);
     engine.AddSystem(&tweens);
