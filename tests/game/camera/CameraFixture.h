@@ -20,9 +20,6 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/core/Time.h"
-#include "engine/platform/DataDirectory.h"
-#include "engine/platform/Preferences.h"
-#include "engine/platform/Settings.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderComponents.h"
 #include "engine/resources/ResourceStore.h"
@@ -31,14 +28,13 @@
 #include "engine/ui/UiComponents.h"
 #include "game/data/MetaInfo.h"
 #include "game/progress/MainManager.h"
-#include "game/services/GdprManager.h"
 #include "game/ui/GameUiComponents.h"
 #include "game/vehicle/camera/CameraComponents.h"
 #include "game/vehicle/camera/CameraControlButton.h"
 #include "game/vehicle/camera/CameraTraking.h"
 #include "tests/game/fakes/RunFakes.h"
+#include "tests/support/FreshDataDirectory.h"
 #include "tests/support/ShippedAssets.h"
-#include "tests/support/TempDir.h"
 
 namespace holm::cameratest {
 
@@ -69,10 +65,6 @@ class CameraTest : public ::testing::Test {
     RegisterGameUiComponents();
     RegisterCameraComponents();
     test::RegisterRunFakes();
-    DataDirectory::SetOverride(dir.path());
-    Preferences::Reopen();
-    Settings::Reopen();
-    GdprManager::networkCountrySource = nullptr;
     test::MountShippedAssets();
     run = std::make_unique<GameRun>();
   }
@@ -81,9 +73,6 @@ class CameraTest : public ::testing::Test {
     Time::SetTimeScale(1);
     ResourceStore::Get().UnmountAll();
     ResourceStore::Get().ClearCache();
-    DataDirectory::SetOverride({});
-    Preferences::Reopen();
-    Settings::Reopen();
   }
 
   // Ends this run's world and starts the game again on the same data directory.
@@ -123,7 +112,7 @@ class CameraTest : public ::testing::Test {
     std::ofstream(dir.path() / "Json" / "hardwareInfo.json") << json;
   }
 
-  test::TempDir dir;
+  test::FreshDataDirectory dir;
   std::unique_ptr<GameRun> run;
   GameObject* car = nullptr;
   GameObject* target = nullptr;

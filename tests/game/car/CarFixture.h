@@ -21,9 +21,6 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/platform/DataDirectory.h"
-#include "engine/platform/Preferences.h"
-#include "engine/platform/Settings.h"
 #include "engine/render/RenderAssets.h"
 #include "engine/resources/ResourceStore.h"
 #include "engine/routine/RoutineScheduler.h"
@@ -32,13 +29,12 @@
 #include "engine/tween/TweenManager.h"
 #include "engine/vehicle/VehicleController.h"
 #include "game/progress/MainManager.h"
-#include "game/services/GdprManager.h"
 #include "game/vehicle/camera/CameraComponents.h"
 #include "game/vehicle/car/DriveInputs.h"
 #include "game/vehicle/car/PlayerController.h"
 #include "tests/game/fakes/RunFakes.h"
+#include "tests/support/FreshDataDirectory.h"
 #include "tests/support/ShippedAssets.h"
-#include "tests/support/TempDir.h"
 
 namespace holm::cartest {
 
@@ -61,10 +57,6 @@ inline void MountAssets(const std::filesystem::path& extra = {}) {
 class CarTest : public ::testing::Test {
  protected:
   CarTest() {
-    DataDirectory::SetOverride(dataDir.path());
-    Preferences::Reopen();
-    Settings::Reopen();
-    GdprManager::networkCountrySource = nullptr;
     MountAssets();
     engine.AddSystem(&routines);
     engine.AddSystem(&tweens);
@@ -80,12 +72,6 @@ class CarTest : public ::testing::Test {
     pedals = test::MakeControl("btnBreakAccel");
     run = test::MakeRunReports();
   }
-  ~CarTest() override {
-    DataDirectory::SetOverride({});
-    Preferences::Reopen();
-    Settings::Reopen();
-  }
-
   // The player's car for `carIndex` with the given brake level, set up and settled on its wheels.
   PlayerController* MakeCar(int carIndex = 0, int brakeLevel = 0) {
     main->GetUserInfo().carIndex = carIndex;
@@ -123,7 +109,7 @@ class CarTest : public ::testing::Test {
   float Kmh() const { return glm::length(rb->velocity()) * 3.6f; }
   Vec3 Position() const { return car->transform().position(); }
 
-  test::TempDir dataDir;
+  test::FreshDataDirectory dataDir;
   Engine engine;
   PhysicsSystem physics{engine};
   RoutineScheduler routines;

@@ -16,21 +16,18 @@
 // Engine.h needs Component complete before it.
 #include "engine/scene/GameObject.h"
 
-#include "tests/support/TempDir.h"
 #include "engine/app/Engine.h"
 #include "engine/audio/AudioComponents.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/core/Random.h"
-#include "engine/platform/DataDirectory.h"
-#include "engine/platform/Preferences.h"
-#include "engine/platform/Settings.h"
 #include "engine/resources/ResourceStore.h"
 #include "engine/routine/RoutineScheduler.h"
 #include "engine/tween/TweenManager.h"
 #include "game/data/MetaInfo.h"
 #include "game/progress/MainManager.h"
-#include "game/services/GdprManager.h"
+#include "tests/support/FreshDataDirectory.h"
+#include "tests/support/ShippedAssets.h"
 
 namespace holm::test {
 
@@ -99,22 +96,14 @@ class ProgressTest : public ::testing::Test {
     engine.AddSystem(&routines);
     engine.AddSystem(&tweens);
     engine.AddSystem(&audio);
-    DataDirectory::SetOverride(dir.path());
-    Preferences::Reopen();
-    Settings::Reopen();
-    GdprManager::networkCountrySource = nullptr;
     Random::Global().Seed(5);
-    ResourceStore::Get().UnmountAll();
-    ResourceStore::Get().Mount(std::filesystem::path(HOLM_SOURCE_DIR) / "assets");
+    MountShippedAssets();
     main = MainManager::Instance();
     main->parser().Initialize(TestCarTable(), TestStageTable());
   }
   ~ProgressTest() override {
     ResourceStore::Get().UnmountAll();
     ResourceStore::Get().ClearCache();
-    DataDirectory::SetOverride({});
-    Preferences::Reopen();
-    Settings::Reopen();
   }
 
   // The bytes of a file in the data directory, nullopt when it does not exist.
@@ -160,7 +149,7 @@ class ProgressTest : public ::testing::Test {
     ASSERT_TRUE(main->WriteUserInfo(false));
   }
 
-  TempDir dir;
+  FreshDataDirectory dir;
   RoutineScheduler routines;
   TweenManager tweens;
   AudioSystem audio{std::make_unique<NullAudioBackend>()};

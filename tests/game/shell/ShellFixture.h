@@ -18,9 +18,6 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/core/Random.h"
-#include "engine/platform/DataDirectory.h"
-#include "engine/platform/Preferences.h"
-#include "engine/platform/Settings.h"
 #include "engine/resources/ResourceStore.h"
 #include "engine/routine/RoutineScheduler.h"
 #include "engine/template/Template.h"
@@ -33,6 +30,7 @@
 #include "game/stage/StageComponents.h"
 #include "game/ui/GameUiComponents.h"
 #include "game/world/WorldComponents.h"
+#include "tests/support/FreshDataDirectory.h"
 #include "tests/support/ShippedAssets.h"
 #include "tests/support/TempDir.h"
 
@@ -100,11 +98,6 @@ class ShellTest : public ::testing::Test {
     engine.AddSystem(&routines);
     engine.AddSystem(&tweens);
     engine.AddSystem(&audio);
-    std::filesystem::create_directories(dataDir());
-    DataDirectory::SetOverride(dataDir());
-    Preferences::Reopen();
-    Settings::Reopen();
-    GdprManager::networkCountrySource = nullptr;
     Random::Global().Seed(11);
     test::MountShippedAssets({assetsDir()});
     engine.scenes().SetBuilder([this](const std::string& path, Scene& scene) { return BuildScene(path, scene); });
@@ -113,13 +106,10 @@ class ShellTest : public ::testing::Test {
     ResourceStore::Get().UnmountAll();
     ResourceStore::Get().ClearCache();
     GdprManager::networkCountrySource = nullptr;
-    DataDirectory::SetOverride({});
-    Preferences::Reopen();
-    Settings::Reopen();
   }
 
-  std::filesystem::path dataDir() const { return _scratch.path() / "data"; }
-  std::filesystem::path assetsDir() const { return _scratch.path() / "assets"; }
+  std::filesystem::path dataDir() const { return _data.path(); }
+  std::filesystem::path assetsDir() const { return _assets.path(); }
 
   // Scenes with a template are built from it; the consent and more-games scenes, whose scripts
   // belong to other screens, load empty.
@@ -141,7 +131,8 @@ class ShellTest : public ::testing::Test {
   void RunSeconds(float seconds) { engine.RunFrames(static_cast<int>(seconds * 60.f + 0.5f)); }
   std::string activeScene() { return engine.world().activeScene().path(); }
 
-  test::TempDir _scratch;
+  test::FreshDataDirectory _data;
+  test::TempDir _assets;
   RoutineScheduler routines;
   TweenManager tweens;
   AudioSystem audio{std::make_unique<NullAudioBackend>()};
