@@ -46,7 +46,7 @@ void NoticePopup::SetChild() {
 }
 
 void NoticePopup::Initialize(const Options& options) {
-  if (!imgBg && !imgIcon && !lblMessage) SetChild();
+  SetChild();
   _exit = options.Get<LambdaFunc>("exit");
   const int kind = options.Get<int>("stageNum", -1);
   const Notice* notice = FindNotice(kind);

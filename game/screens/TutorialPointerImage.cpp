@@ -14,10 +14,6 @@ constexpr float kDegreesPerRadian = 180 / 3.1415927f;
 
 }  // namespace
 
-void TutorialPointerImage::Awake() {
-  if (!gameObject().GetComponent<ui::CanvasGroup>()) gameObject().AddComponent<ui::CanvasGroup>();
-}
-
 void TutorialPointerImage::SetTarget(const Vec3& centerPos, const Vec3& jumpPos, bool isReverse, bool isMustTouch) {
   if (centerPos == _centerPos && jumpPos == _jumpPos) return;
   if (ui::CanvasGroup* group = Group()) group->alpha = 1;
@@ -42,7 +38,8 @@ void TutorialPointerImage::Hide() {
 }
 
 void TutorialPointerImage::AimHand(Transform& hand, bool isReverse) {
-  // The hand is drawn pointing 45 degrees below the +x axis.
+  // The hand is drawn pointing up and to the left, so turned by this it points against the offset:
+  // it lifts off along the offset and taps back.
   const float angle = std::atan2(_jumpPos.y, _jumpPos.x) * kDegreesPerRadian + 90 - 45;
   hand.SetEulerAngles(Vec3(0, 0, isReverse ? -angle : angle));
   hand.SetLocalScale(Vec3(1, isReverse ? -1 : 1, 1));

@@ -1,5 +1,5 @@
 #pragma once
-// The tutorial's pointer over the HUD: a hand that bounces from a point on screen toward an offset,
+// The tutorial's pointer over the HUD: a hand that taps a point on screen, lifting off toward an offset,
 // with rings around it when the control must be touched. Its children are used by position: 0 the
 // idle picture (hidden while aiming), 1 the hand, 2 to 5 the touch rings.
 #include "engine/core/Math.h"
@@ -19,8 +19,6 @@ class TutorialPointerImage : public Behaviour {
   static constexpr int kHandChild = 1;
   static constexpr int kFirstTouchChild = 2;
   static constexpr int kLastTouchChild = 5;
-
-  void Awake() override;
 
   // Aims at `centerPos` (world), bouncing toward the local offset `jumpPos`; the same target again
   // leaves the running bounce alone, so a redraw every frame does not restart it.
