@@ -5,6 +5,7 @@
 #include "game/shell/AudioManager.h"
 #include "game/world/CrossObject.h"
 #include "game/world/GateObject.h"
+#include "tests/support/TempDir.h"
 
 using namespace holm;
 using namespace holm::ruletest;
@@ -77,9 +78,9 @@ TEST_F(RuleTest, GateIsOpenWhileAnyPartOfTheCarIsInside) {
 }
 
 TEST_F(RuleTest, GateArmCreaksOnceAtATimeWhileTiltedBack) {
-  const std::filesystem::path scratch = std::filesystem::temp_directory_path() / "holm-rules-sounds";
-  WriteSilentWav(scratch / "Sounds/SFX/Sn4.wav");
-  ResourceStore::Get().Mount(scratch);
+  const test::TempDir scratch;
+  WriteSilentWav(scratch.path() / "Sounds/SFX/Sn4.wav");
+  ResourceStore::Get().Mount(scratch.path());
   struct Row {
     float z;
     bool onHitLayer;
@@ -105,5 +106,4 @@ TEST_F(RuleTest, GateArmCreaksOnceAtATimeWhileTiltedBack) {
   }
   ResourceStore::Get().UnmountAll();
   SetUpTestSuite();
-  std::filesystem::remove_all(scratch);
 }

@@ -13,6 +13,7 @@
 #include "game/stage/GameScene.h"
 #include "game/stage/GameView.h"
 #include "game/stage/MapTool.h"
+#include "tests/support/TempDir.h"
 
 using namespace holm;
 namespace fs = std::filesystem;
@@ -37,12 +38,10 @@ std::vector<int> StageNumbers() {
 }
 
 TEST(StageOutputTest, RegeneratingTheSourcesGivesTheCommittedFilesByteForByte) {
-  const fs::path out = fs::temp_directory_path() / "holm-stagegen-out";
-  fs::remove_all(out);
-  StageGenerator generator({fs::path(HOLM_SOURCE_DIR) / "tools/stagegen/stages",
-                            out,
-                            {kAssets, HOLM_GENERATED_ASSETS_DIR},
-                            fs::temp_directory_path() / "holm-stagegen-data"});
+  const test::TempDir outDir, dataDir;
+  const fs::path& out = outDir.path();
+  StageGenerator generator(
+      {fs::path(HOLM_SOURCE_DIR) / "tools/stagegen/stages", out, {kAssets, HOLM_GENERATED_ASSETS_DIR}, dataDir.path()});
   ASSERT_TRUE(generator.Run()) << generator.errors().lines().front();
 
   std::vector<fs::path> files{"Json/parserData/Stage_Table_List.json"};
@@ -54,7 +53,6 @@ TEST(StageOutputTest, RegeneratingTheSourcesGivesTheCommittedFilesByteForByte) {
     ASSERT_EQ(fs::exists(out / file), fs::exists(kAssets / file)) << file << ": made and committed differ";
     if (fs::exists(out / file)) EXPECT_EQ(ReadAll(out / file), ReadAll(kAssets / file)) << file;
   }
-  fs::remove_all(out);
 }
 
 TEST(StageOutputTest, EveryStageLoadsWholeWithTheMissionKindAndTimeOfItsTableRow) {

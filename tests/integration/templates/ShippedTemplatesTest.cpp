@@ -2,7 +2,6 @@
 // no unknown type or field, no broken reference, no missing sprite, mesh or material.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -19,6 +18,7 @@
 #include "engine/template/Template.h"
 #include "engine/template/TemplateInstantiator.h"
 #include "game/progress/MainManager.h"
+#include "tests/support/TempDir.h"
 
 namespace holm {
 namespace {
@@ -42,9 +42,7 @@ class ShippedTemplates : public ::testing::Test {
     RegisterGameComponents();
   }
   void SetUp() override {
-    std::string pattern = (std::filesystem::temp_directory_path() / "holm-templates-XXXXXX").string();
-    _dataDir = mkdtemp(pattern.data());
-    DataDirectory::SetOverride(_dataDir);
+    DataDirectory::SetOverride(_dataDir.path());
     ResourceStore& store = ResourceStore::Get();
     store.UnmountAll();
     store.Mount(kAssets);
@@ -55,14 +53,12 @@ class ShippedTemplates : public ::testing::Test {
   void TearDown() override {
     ResourceStore::Get().UnmountAll();
     DataDirectory::SetOverride({});
-    std::error_code error;
-    std::filesystem::remove_all(_dataDir, error);
   }
 
   // Building a template logs nothing unless something is wrong with it.
   static std::vector<std::string> Problems(const LogCapture& log) { return log.Lines(); }
 
-  std::filesystem::path _dataDir;
+  test::TempDir _dataDir;
   Engine engine;
 };
 
