@@ -1,0 +1,148 @@
+// The real game in a real X11 window: a person's keys and mouse, sent through the X server, drive
+// stage 1 to its goal, and closing the window ends the game cleanly with the progress saved.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <thread>
+
+#include "ChildProcess.h"
+#include "XvfbDisplay.h"
+
+namespace holm {
+namespace {
+
+using namespace std::chrono_literals;
+namespace fs = std::filesystem;
+
+// Places on the 1280 x 720 window, from its top left, of the controls the drive uses.
+struct Spot {
+  int x, y;
+};
+constexpr Spot kEngineButton{640, 300};
+constexpr Spot kLeverAtP{1225, 55};
+constexpr Spot kLeverAtD{1225, 255};
+// The close button of the look-around panel after the goal; below the steering wheel's rectangle.
+constexpr Spot kLookAroundClose{1016, 660};
+
+std::string ReadFile(const fs::path& path) {
+  std::ifstream in(path);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+int StarsOfStage1(const fs::path& dataDir) {
+  const auto record = nlohmann::json::parse(ReadFile(dataDir / "Json" / "userInfo.json"), nullptr, false);
+  if (!record.is_object() || !record.contains("starList") || !record["starList"].is_array() ||
+      record["starList"].empty() || !record["starList"][0].is_number_integer())
+    return 0;
+  return record["starList"][0].get<int>();
+}
+
+bool WaitFor(const std::function<bool()>& done, std::chrono::milliseconds timeout,
+             const std::function<void()>& meanwhile = {}) {
+  const auto deadline = std::chrono::steady_clock::now() + timeout;
+  while (std::chrono::steady_clock::now() < deadline) {
+    if (done()) return true;
+    if (meanwhile) meanwhile();
+    std::this_thread::sleep_for(200ms);
+  }
+  return done();
+}
+
+class WindowedPlayTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (ChildProcess::FindInPath("Xvfb").empty() || ChildProcess::FindInPath("xdotool").empty())
+      GTEST_SKIP() << "Xvfb and xdotool are needed for a real window";
+    _scratch = fs::temp_directory_path() / ("holmtrace-window-" + std::to_string(getpid()));
+    fs::remove_all(_scratch);
+    fs::create_directories(_scratch);
+    _display = XvfbDisplay::Start(1600, 900);
+    ASSERT_TRUE(_display) << "Xvfb did not start";
+  }
+
+  void TearDown() override {
+    if (!HasFailure() && !_scratch.empty()) fs::remove_all(_scratch);
+  }
+
+  void Xdotool(std::vector<std::string> arguments) {
+    arguments.insert(arguments.begin(), "xdotool");
+    EXPECT_EQ(ChildProcess::Run(arguments, {{"DISPLAY", _display->name()}}), 0) << arguments[1];
+  }
+  void MoveTo(Spot spot) {
+    Xdotool({"mousemove", "--window", std::to_string(_window), std::to_string(spot.x), std::to_string(spot.y)});
+  }
+  void Click(Spot spot) {
+    MoveTo(spot);
+    Xdotool({"click", "1"});
+  }
+  void Drag(Spot from, Spot to) {
+    MoveTo(from);
+    Xdotool({"mousedown", "1"});
+    constexpr int kSteps = 8;
+    for (int i = 1; i <= kSteps; ++i) {
+      MoveTo({from.x + (to.x - from.x) * i / kSteps, from.y + (to.y - from.y) * i / kSteps});
+      std::this_thread::sleep_for(30ms);
+    }
+    Xdotool({"mouseup", "1"});
+  }
+  std::string Log() const { return ReadFile(_scratch / "holmtrace.log"); }
+
+  fs::path _scratch;
+  std::unique_ptr<XvfbDisplay> _display;
+  unsigned long _window = 0;
+};
+
+TEST_F(WindowedPlayTest, KeysAndMouseDriveStage1ToItsGoalAndClosingTheWindowSaves) {
+  const fs::path dataDir = _scratch / "data";
+  std::optional<ChildProcess> game =
+      ChildProcess::Start({HOLMTRACE_EXE, "--stage", "1", "--data-dir", dataDir.string(), "--seed", "11"},
+                          {{"DISPLAY", _display->name()}, {"SDL_VIDEODRIVER", "x11"}, {"LC_ALL", "en_US.UTF-8"}},
+                          _scratch / "holmtrace.log");
+  ASSERT_TRUE(game);
+  _window = _display->WaitForWindow("Holmtrace", 15s);
+  ASSERT_NE(_window, 0u) << "no window titled Holmtrace\n" << Log();
+  const std::optional<WindowSize> size = _display->SizeOf(_window);
+  ASSERT_TRUE(size);
+  EXPECT_EQ(size->width, 1280);
+  EXPECT_EQ(size->height, 720);
+  ASSERT_TRUE(WaitFor([&] { return Log().find("GameScene_4") != std::string::npos; }, 15s)) << Log();
+
+  // Without a window manager the keyboard follows the mouse into the window.
+  MoveTo({640, 360});
+  std::this_thread::sleep_for(1500ms);
+  Xdotool({"keydown", "s"});
+  // Twice, in case a slow machine had not yet shown the engine button: a second click and drag
+  // land on nothing once the engine runs and the lever is in D.
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    std::this_thread::sleep_for(800ms);
+    Click(kEngineButton);
+    std::this_thread::sleep_for(600ms);
+    Drag(kLeverAtP, kLeverAtD);
+  }
+  Xdotool({"keyup", "s"});
+  Xdotool({"keydown", "w"});
+  const bool cleared = WaitFor([&] { return StarsOfStage1(dataDir) > 0; }, 25s, [&] { Click(kLookAroundClose); });
+  Xdotool({"keyup", "w"});
+  EXPECT_TRUE(cleared) << "stage 1 was not cleared\n" << Log();
+
+  ASSERT_TRUE(_display->RequestClose(_window));
+  const std::optional<int> exitCode = game->Wait(10s);
+  ASSERT_TRUE(exitCode) << "the game did not end when its window was closed\n" << Log();
+  EXPECT_EQ(*exitCode, 0) << Log();
+  const std::string log = Log();
+  EXPECT_NE(log.find("Windowed run finished"), std::string::npos) << log;
+  EXPECT_EQ(log.find("running headless instead"), std::string::npos) << log;
+  EXPECT_TRUE(fs::exists(dataDir / "prefs.json"));
+  EXPECT_GT(StarsOfStage1(dataDir), 0);
+}
+
+}  // namespace
+}  // namespace holm

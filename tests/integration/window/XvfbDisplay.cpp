@@ -1,0 +1,99 @@
+#include "XvfbDisplay.h"
+
+#include <X11/Xlib.h>
+#include <poll.h>
+#include <unistd.h>
+
+#include <thread>
+
+namespace holm {
+namespace {
+
+// A window that goes away between listing and asking about it is not worth ending the test for.
+int IgnoreXErrors(Display*, XErrorEvent*) { return 0; }
+
+// Xvfb writes the display number it chose, then a newline, once it accepts connections.
+std::string ReadDisplayNumber(int fd, std::chrono::milliseconds timeout) {
+  std::string number;
+  const auto deadline = std::chrono::steady_clock::now() + timeout;
+  while (std::chrono::steady_clock::now() < deadline) {
+    pollfd ready{fd, POLLIN, 0};
+    if (poll(&ready, 1, 100) <= 0) continue;
+    char c = 0;
+    if (read(fd, &c, 1) != 1) break;
+    if (c == '\n') return number;
+    number += c;
+  }
+  return {};
+}
+
+}  // namespace
+
+std::unique_ptr<XvfbDisplay> XvfbDisplay::Start(int width, int height) {
+  int pipe[2];
+  if (::pipe(pipe) != 0) return nullptr;
+  const std::string screen = std::to_string(width) + "x" + std::to_string(height) + "x24";
+  std::optional<ChildProcess> server = ChildProcess::Start(
+      {"Xvfb", "-displayfd", std::to_string(pipe[1]), "-screen", "0", screen, "-nolisten", "tcp"}, {});
+  close(pipe[1]);
+  const std::string number = server ? ReadDisplayNumber(pipe[0], std::chrono::seconds(10)) : std::string();
+  close(pipe[0]);
+  if (number.empty()) return nullptr;
+  const std::string name = ":" + number;
+  Display* connection = XOpenDisplay(name.c_str());
+  if (!connection) return nullptr;
+  XSetErrorHandler(&IgnoreXErrors);
+  return std::unique_ptr<XvfbDisplay>(new XvfbDisplay(std::move(*server), name, connection));
+}
+
+XvfbDisplay::XvfbDisplay(ChildProcess server, std::string name, _XDisplay* connection)
+    : _server(std::move(server)), _name(std::move(name)), _connection(connection) {}
+
+XvfbDisplay::~XvfbDisplay() { XCloseDisplay(_connection); }
+
+unsigned long XvfbDisplay::FindWindow(const std::string& title) {
+  Window root = 0, parent = 0;
+  Window* children = nullptr;
+  unsigned int count = 0;
+  if (!XQueryTree(_connection, DefaultRootWindow(_connection), &root, &parent, &children, &count)) return 0;
+  Window found = 0;
+  for (unsigned int i = 0; i < count && !found; ++i) {
+    char* name = nullptr;
+    if (XFetchName(_connection, children[i], &name) && name) {
+      if (title == name) found = children[i];
+      XFree(name);
+    }
+  }
+  if (children) XFree(children);
+  return found;
+}
+
+unsigned long XvfbDisplay::WaitForWindow(const std::string& title, std::chrono::milliseconds timeout) {
+  const auto deadline = std::chrono::steady_clock::now() + timeout;
+  for (;;) {
+    if (const unsigned long window = FindWindow(title)) return window;
+    if (std::chrono::steady_clock::now() >= deadline) return 0;
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  }
+}
+
+std::optional<WindowSize> XvfbDisplay::SizeOf(unsigned long window) {
+  XWindowAttributes attributes{};
+  if (!XGetWindowAttributes(_connection, window, &attributes)) return std::nullopt;
+  return WindowSize{attributes.width, attributes.height};
+}
+
+bool XvfbDisplay::RequestClose(unsigned long window) {
+  XEvent event{};
+  event.xclient.type = ClientMessage;
+  event.xclient.window = window;
+  event.xclient.message_type = XInternAtom(_connection, "WM_PROTOCOLS", False);
+  event.xclient.format = 32;
+  event.xclient.data.l[0] = static_cast<long>(XInternAtom(_connection, "WM_DELETE_WINDOW", False));
+  event.xclient.data.l[1] = CurrentTime;
+  const bool sent = XSendEvent(_connection, window, False, NoEventMask, &event) != 0;
+  XFlush(_connection);
+  return sent;
+}
+
+}  // namespace holm

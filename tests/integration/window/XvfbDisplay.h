@@ -1,0 +1,44 @@
+#pragma once
+// A private X server (Xvfb) on a free display number, and the few window-manager chores a test needs
+// from it: finding a window by title and asking it to close.
+#include <chrono>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "ChildProcess.h"
+
+struct _XDisplay;
+
+namespace holm {
+
+struct WindowSize {
+  int width = 0, height = 0;
+};
+
+class XvfbDisplay {
+ public:
+  // Null when Xvfb is not installed or its server does not come up.
+  static std::unique_ptr<XvfbDisplay> Start(int width, int height);
+  ~XvfbDisplay();
+  XvfbDisplay(const XvfbDisplay&) = delete;
+  XvfbDisplay& operator=(const XvfbDisplay&) = delete;
+
+  // ":N", for DISPLAY.
+  const std::string& name() const { return _name; }
+  // The first top-level window titled `title` to appear within `timeout`; 0 when none does.
+  unsigned long WaitForWindow(const std::string& title, std::chrono::milliseconds timeout);
+  std::optional<WindowSize> SizeOf(unsigned long window);
+  // Sends WM_DELETE_WINDOW, as a window manager does when its close button is pressed.
+  bool RequestClose(unsigned long window);
+
+ private:
+  XvfbDisplay(ChildProcess server, std::string name, _XDisplay* connection);
+  unsigned long FindWindow(const std::string& title);
+
+  ChildProcess _server;
+  std::string _name;
+  _XDisplay* _connection;
+};
+
+}  // namespace holm
