@@ -66,8 +66,7 @@ void UISafearea::Awake() {
   ui::CanvasScaler* scaler = Scaler();
   if (!scaler) return;
   if (_defaultResolution == Vec2(0, 0)) _defaultResolution = scaler->referenceResolution;
-  const Vec2 scaled = scaledResolution();
-  if (scaled != Vec2(0, 0) && scaled != scaler->referenceResolution) scaler->referenceResolution = scaled;
+  FitScaler(*scaler);
   const Vec2 shift = shiftValue();
   if (shift == Vec2(-1, -1)) return;
   if (ui::RectTransform* panel = _panel.Get()) {
@@ -80,6 +79,17 @@ void UISafearea::Awake() {
       rect->SetOffsetMax(rect->offsetMax() + shift);
     }
   }
+}
+
+void UISafearea::Update() {
+  if (Vec2(static_cast<float>(Screen::width()), static_cast<float>(Screen::height())) == _fittedForScreen) return;
+  if (ui::CanvasScaler* scaler = Scaler()) FitScaler(*scaler);
+}
+
+void UISafearea::FitScaler(ui::CanvasScaler& scaler) {
+  _fittedForScreen = Vec2(static_cast<float>(Screen::width()), static_cast<float>(Screen::height()));
+  const Vec2 scaled = scaledResolution();
+  if (scaled != Vec2(0, 0) && scaled != scaler.referenceResolution) scaler.referenceResolution = scaled;
 }
 
 }  // namespace holm

@@ -30,9 +30,14 @@ class UISafearea : public Behaviour {
   static Vec2 shiftValue();
 
   void Awake() override;
+  // A desktop window can change shape at any time; the scaler follows it.
+  void Update() override;
 
  private:
   ui::CanvasScaler* Scaler() const;
+  void FitScaler(ui::CanvasScaler& scaler);
+
+  Vec2 _fittedForScreen{0, 0};
 
   static inline Vec2 _defaultResolution{0, 0};
   static inline Vec2 _scaledResolution{0, 0};
