@@ -28,6 +28,7 @@ void RegisterGameComponents() {
 void PrepareGame(App& app) {
   RegisterGameComponents();
   InstallTemplateSceneBuilder(app.engine().scenes());
+  app.SetWindowIcon("Sprites_2/app/icon");
   if (const auto stage = app.options().stage) {
     StageEntry::Request(*stage);
     app.SetStartScene(StageEntry::GetScenePath());

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "engine/render/Image.h"
 
 namespace holm {
 
@@ -78,6 +79,21 @@ void Window::DrawableSize(int& width, int& height) const {
   SDL_GL_GetDrawableSize(_window, &width, &height);
   width = std::max(width, 1);
   height = std::max(height, 1);
+}
+
+bool Window::SetIcon(const Image& icon) {
+  if (icon.empty()) return false;
+  // The surface borrows the pixels; SDL copies them into the window's icon.
+  SDL_Surface* surface =
+      SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(icon.pixels().data()), icon.width(), icon.height(), 32,
+                                         icon.width() * 4, SDL_PIXELFORMAT_RGBA32);
+  if (!surface) {
+    Log::Warn("The window icon could not be set: {}", SDL_GetError());
+    return false;
+  }
+  SDL_SetWindowIcon(_window, surface);
+  SDL_FreeSurface(surface);
+  return true;
 }
 
 void Window::SetFullscreen(bool on) {

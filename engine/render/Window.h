@@ -9,6 +9,8 @@ union SDL_Event;
 
 namespace holm {
 
+class Image;
+
 struct WindowOptions {
   std::string title = "Holmtrace";
   int width = 1280;
@@ -34,6 +36,9 @@ class Window {
   const WindowOptions& options() const { return _options; }
   // Pixels to render (larger than the window size on high-DPI screens).
   void DrawableSize(int& width, int& height) const;
+
+  // The picture the desktop shows for the window (task bar, switcher); false when SDL refuses it.
+  bool SetIcon(const Image& icon);
 
   bool fullscreen() const { return _fullscreen; }
   void SetFullscreen(bool on);

@@ -16,6 +16,7 @@
 #include "engine/platform/Preferences.h"
 #include "engine/platform/Screen.h"
 #include "engine/platform/Settings.h"
+#include "engine/render/Image.h"
 #include "engine/render/RenderComponents.h"
 #include "engine/resources/ResourceStore.h"
 #include "engine/scene/ComponentRegistry.h"
@@ -145,6 +146,7 @@ bool App::OpenBackends(Mode mode) {
     window.height = _options.height;
     _render = RenderSystem::CreateWindowed(window);
     if (!_render) Log::Warn("No window could be opened; running headless instead");
+    if (_render) ApplyWindowIcon();
   }
   if (!_render) _render = RenderSystem::CreateHeadless(_options.width, _options.height);
   // Only a real window gets real sound; headless and screenshot runs stay quiet and deterministic.
@@ -162,18 +164,32 @@ bool App::OpenBackends(Mode mode) {
   return true;
 }
 
+void App::ApplyWindowIcon() {
+  if (_windowIcon.empty()) return;
+  const auto bytes = ResourceStore::Get().ReadBytes(_windowIcon, {".png"});
+  const auto icon = bytes ? Image::Decode(*bytes) : std::nullopt;
+  if (!icon) {
+    Log::Warn("Window icon \"{}\" could not be loaded", _windowIcon);
+    return;
+  }
+  _render->window()->SetIcon(*icon);
+}
+
 void App::PumpSdlEvents() {
   SDL_Event event;
   while (SDL_PollEvent(&event)) {
     if (event.type == SDL_QUIT) _quit = true;
+    // Pointer events queued behind a resize are already in the new size's pixels.
+    if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) SyncScreenSize();
     _sdlInput->HandleEvent(event);
   }
 }
 
 // Layout and pointer maths follow the drawable size of the window.
 void App::SyncScreenSize() {
-  const int width = _render->width();
-  const int height = _render->height();
+  int width = _render->width();
+  int height = _render->height();
+  if (Window* window = _render->window()) window->DrawableSize(width, height);
   if (width != Screen::width() || height != Screen::height()) Screen::SetSize(width, height);
   if (_sdlInput && _render->window()) {
     int windowWidth = width, windowHeight = height;

@@ -42,6 +42,8 @@ class App {
   void AddSystem(std::unique_ptr<EngineSystem> system);
   // Built by the engine's scene builder when the run starts.
   void SetStartScene(std::string path) { _startScene = std::move(path); }
+  // A picture resource (PNG) the window shows as its icon.
+  void SetWindowIcon(std::string path) { _windowIcon = std::move(path); }
 
   // The process exit code: 0 after a good run, 1 when the run could not start, 2 for a bad option value.
   int Run();
@@ -57,6 +59,7 @@ class App {
   void SeedRandom();
   Mode ChooseMode() const;
   bool OpenBackends(Mode mode);
+  void ApplyWindowIcon();
   void PumpSdlEvents();
   void SyncScreenSize();
   int RunHeadless();
@@ -67,6 +70,7 @@ class App {
   AppOptions _options;
   std::vector<std::filesystem::path> _defaultAssetRoots;
   std::string _startScene = "Scene/Intro";
+  std::string _windowIcon;
   uint64_t _seed = 0;
   bool _quit = false;
   // Systems outlive the engine, so components torn down with the world can still reach them.
