@@ -250,7 +250,8 @@ std::shared_ptr<AudioClip> AudioManager::LoadClip(const std::string& clipPath) {
     if (!clip) clip = LoadUncached(trimmed);
   }
   if (!clip) {
-    Log::Warn("AudioManager LoadClip() : clip cannot be found " + clipPath);
+    // Once per clip: a missing sound asked for every frame would flood the log.
+    Log::Once("AudioManager.missing." + clipPath, "AudioManager LoadClip() : clip cannot be found " + clipPath);
     return nullptr;
   }
   _cachedClips[clipPath] = clip;
