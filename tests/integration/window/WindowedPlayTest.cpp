@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -20,15 +21,21 @@ namespace {
 using namespace std::chrono_literals;
 namespace fs = std::filesystem;
 
-// Places on the 1280 x 720 window, from its top left, of the controls the drive uses.
+// Places on the 1280 x 720 window, from its top left, of the controls the drive uses, and the
+// colours that show their state there.
 struct Spot {
   int x, y;
 };
 constexpr Spot kEngineButton{640, 300};
+constexpr Spot kEngineButtonRing{640, 250};
+constexpr Rgb kEngineRed{255, 77, 77};
 constexpr Spot kLeverAtP{1225, 55};
 constexpr Spot kLeverAtD{1225, 255};
-// The close button of the look-around panel after the goal; below the steering wheel's rectangle.
+constexpr Spot kLeverKnobAtD{1225, 245};
+constexpr Rgb kKnobYellow{255, 201, 60};
+// The close button of the look-around panel after the goal.
 constexpr Spot kLookAroundClose{1016, 660};
+constexpr Rgb kCloseBlue{58, 160, 255};
 
 std::string ReadFile(const fs::path& path) {
   std::ifstream in(path);
@@ -93,6 +100,12 @@ class WindowedPlayTest : public ::testing::Test {
     }
     Xdotool({"mouseup", "1"});
   }
+  bool Shows(Spot spot, Rgb colour) {
+    constexpr int kTolerance = 16;
+    const std::optional<Rgb> seen = _display->PixelAt(_window, spot.x, spot.y);
+    return seen && std::abs(seen->r - colour.r) <= kTolerance && std::abs(seen->g - colour.g) <= kTolerance &&
+           std::abs(seen->b - colour.b) <= kTolerance;
+  }
   std::string Log() const { return ReadFile(_scratch / "holmtrace.log"); }
 
   fs::path _scratch;
@@ -117,21 +130,21 @@ TEST_F(WindowedPlayTest, KeysAndMouseDriveStage1ToItsGoalAndClosingTheWindowSave
 
   // Without a window manager the keyboard follows the mouse into the window.
   MoveTo({640, 360});
-  std::this_thread::sleep_for(1500ms);
   Xdotool({"keydown", "s"});
-  // Twice, in case a slow machine had not yet shown the engine button: a second click and drag
-  // land on nothing once the engine runs and the lever is in D.
-  for (int attempt = 0; attempt < 2; ++attempt) {
-    std::this_thread::sleep_for(800ms);
-    Click(kEngineButton);
-    std::this_thread::sleep_for(600ms);
-    Drag(kLeverAtP, kLeverAtD);
-  }
+  ASSERT_TRUE(WaitFor([&] { return Shows(kEngineButtonRing, kEngineRed); }, 20s))
+      << "holding S did not bring up the engine button\n"
+      << Log();
+  Click(kEngineButton);
+  ASSERT_TRUE(WaitFor([&] { return !Shows(kEngineButtonRing, kEngineRed); }, 10s)) << "the click missed the button";
+  EXPECT_TRUE(WaitFor([&] { return Shows(kLeverKnobAtD, kKnobYellow); }, 10s, [&] { Drag(kLeverAtP, kLeverAtD); }))
+      << "dragging the lever did not put it in D";
   Xdotool({"keyup", "s"});
   Xdotool({"keydown", "w"});
-  const bool cleared = WaitFor([&] { return StarsOfStage1(dataDir) > 0; }, 25s, [&] { Click(kLookAroundClose); });
+  const bool atGoal = WaitFor([&] { return Shows(kLookAroundClose, kCloseBlue); }, 30s);
   Xdotool({"keyup", "w"});
-  EXPECT_TRUE(cleared) << "stage 1 was not cleared\n" << Log();
+  ASSERT_TRUE(atGoal) << "holding W did not drive the car to the goal\n" << Log();
+  Click(kLookAroundClose);
+  EXPECT_TRUE(WaitFor([&] { return StarsOfStage1(dataDir) > 0; }, 10s)) << "the clear was not saved\n" << Log();
 
   ASSERT_TRUE(_display->RequestClose(_window));
   const std::optional<int> exitCode = game->Wait(10s);

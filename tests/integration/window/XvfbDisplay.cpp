@@ -1,6 +1,7 @@
 #include "XvfbDisplay.h"
 
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 #include <poll.h>
 #include <unistd.h>
 
@@ -81,6 +82,21 @@ std::optional<WindowSize> XvfbDisplay::SizeOf(unsigned long window) {
   XWindowAttributes attributes{};
   if (!XGetWindowAttributes(_connection, window, &attributes)) return std::nullopt;
   return WindowSize{attributes.width, attributes.height};
+}
+
+std::optional<Rgb> XvfbDisplay::PixelAt(unsigned long window, int x, int y) {
+  XImage* image = XGetImage(_connection, window, x, y, 1, 1, AllPlanes, ZPixmap);
+  if (!image) return std::nullopt;
+  const unsigned long pixel = XGetPixel(image, 0, 0);
+  auto channel = [pixel](unsigned long mask) {
+    if (mask == 0) return 0;
+    int shift = 0;
+    while (!((mask >> shift) & 1)) ++shift;
+    return static_cast<int>(((pixel & mask) >> shift) * 255 / (mask >> shift));
+  };
+  const Rgb rgb{channel(image->red_mask), channel(image->green_mask), channel(image->blue_mask)};
+  XDestroyImage(image);
+  return rgb;
 }
 
 bool XvfbDisplay::RequestClose(unsigned long window) {
