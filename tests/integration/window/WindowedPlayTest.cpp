@@ -126,6 +126,7 @@ TEST_F(WindowedPlayTest, KeysAndMouseDriveStage1ToItsGoalAndClosingTheWindowSave
   ASSERT_TRUE(size);
   EXPECT_EQ(size->width, 1280);
   EXPECT_EQ(size->height, 720);
+  EXPECT_TRUE(_display->HasIcon(_window));
   ASSERT_TRUE(WaitFor([&] { return Log().find("GameScene_4") != std::string::npos; }, 15s)) << Log();
 
   // Without a window manager the keyboard follows the mouse into the window.

@@ -84,6 +84,20 @@ std::optional<WindowSize> XvfbDisplay::SizeOf(unsigned long window) {
   return WindowSize{attributes.width, attributes.height};
 }
 
+bool XvfbDisplay::HasIcon(unsigned long window) {
+  Atom type = 0;
+  int format = 0;
+  unsigned long items = 0, remaining = 0;
+  unsigned char* data = nullptr;
+  const Atom icon = XInternAtom(_connection, "_NET_WM_ICON", False);
+  const bool read = XGetWindowProperty(_connection, window, icon, 0, 2, False, AnyPropertyType, &type, &format, &items,
+                                       &remaining, &data) == Success;
+  // The first two values are the icon's width and height.
+  const bool present = read && data && items == 2 && reinterpret_cast<const long*>(data)[0] > 0;
+  if (data) XFree(data);
+  return present;
+}
+
 std::optional<Rgb> XvfbDisplay::PixelAt(unsigned long window, int x, int y) {
   XImage* image = XGetImage(_connection, window, x, y, 1, 1, AllPlanes, ZPixmap);
   if (!image) return std::nullopt;
