@@ -30,6 +30,9 @@ constexpr Spot kEngineButton{640, 300};
 constexpr Spot kEngineButtonRing{640, 250};
 constexpr Rgb kEngineRed{255, 77, 77};
 constexpr Spot kLeverAtP{1225, 55};
+constexpr Spot kLeverKnobAtP{1225, 53};
+// The same knob once the window is 1600 x 600: the HUD shrinks to the height and sits in the middle.
+constexpr Spot kLeverKnobAtPWide{1288, 44};
 constexpr Spot kLeverAtD{1225, 255};
 constexpr Spot kLeverKnobAtD{1225, 245};
 constexpr Rgb kKnobYellow{255, 201, 60};
@@ -126,8 +129,17 @@ TEST_F(WindowedPlayTest, KeysAndMouseDriveStage1ToItsGoalAndClosingTheWindowSave
   ASSERT_TRUE(size);
   EXPECT_EQ(size->width, 1280);
   EXPECT_EQ(size->height, 720);
-  EXPECT_TRUE(_display->HasIcon(_window));
+  // The window is shown before the game gives it its icon.
+  EXPECT_TRUE(WaitFor([&] { return _display->HasIcon(_window); }, 5s));
   ASSERT_TRUE(WaitFor([&] { return Log().find("GameScene_4") != std::string::npos; }, 15s)) << Log();
+
+  // A window made wider keeps the whole HUD in view; back at its first size it is as it was.
+  ASSERT_TRUE(WaitFor([&] { return Shows(kLeverKnobAtP, kKnobYellow); }, 10s)) << "no gear lever in the HUD";
+  _display->Resize(_window, {1600, 600});
+  EXPECT_TRUE(WaitFor([&] { return Shows(kLeverKnobAtPWide, kKnobYellow); }, 5s))
+      << "the HUD did not follow the wider window";
+  _display->Resize(_window, {1280, 720});
+  ASSERT_TRUE(WaitFor([&] { return Shows(kLeverKnobAtP, kKnobYellow); }, 5s));
 
   // Without a window manager the keyboard follows the mouse into the window.
   MoveTo({640, 360});

@@ -84,6 +84,11 @@ std::optional<WindowSize> XvfbDisplay::SizeOf(unsigned long window) {
   return WindowSize{attributes.width, attributes.height};
 }
 
+void XvfbDisplay::Resize(unsigned long window, WindowSize size) {
+  XResizeWindow(_connection, window, static_cast<unsigned>(size.width), static_cast<unsigned>(size.height));
+  XFlush(_connection);
+}
+
 bool XvfbDisplay::HasIcon(unsigned long window) {
   Atom type = 0;
   int format = 0;

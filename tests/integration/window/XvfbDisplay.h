@@ -33,6 +33,8 @@ class XvfbDisplay {
   // The first top-level window titled `title` to appear within `timeout`; 0 when none does.
   unsigned long WaitForWindow(const std::string& title, std::chrono::milliseconds timeout);
   std::optional<WindowSize> SizeOf(unsigned long window);
+  // As a person dragging the window's border would.
+  void Resize(unsigned long window, WindowSize size);
   // True when the window offers the desktop an icon (_NET_WM_ICON).
   bool HasIcon(unsigned long window);
   // The colour shown at (x, y) from the window's top left; nullopt when it cannot be read.
