@@ -16,8 +16,8 @@ class HandleButton : public RunControl,
   static constexpr float kMaxAngle = 540;
   // Touches nearer the centre than this sound the horn.
   static constexpr float kHornRadius = 50;
-  // Keys turn a full lock in 0.6 s.
-  static constexpr float kKeyTurnSpeed = 900;
+  // Keys turn a full lock in 1.2 s: a tap is a small correction, a held key still reaches full lock.
+  static constexpr float kKeyTurnSpeed = 450;
   static constexpr const char* kHornSound = "Sounds/SFX/Sn26";
 
   static void Describe(ComponentTypeBuilder<HandleButton>& t);

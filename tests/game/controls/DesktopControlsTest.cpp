@@ -110,10 +110,11 @@ TEST_F(ControlsTest, KeysAndGamepadDriveTheSameStateAsTheFingers) {
   }
 }
 
-TEST_F(ControlsTest, HeldKeysReachFullLockInSixTenthsAndTheWheelSpringsBackAtItsOwnSpeed) {
+TEST_F(ControlsTest, HeldKeysReachFullLockAtTheKeySpeedAndTheWheelSpringsBackAtItsOwnSpeed) {
+  const float fullLockSeconds = HandleButton::kMaxAngle / HandleButton::kKeyTurnSpeed;
   Input::InjectKey(KeyCode::LeftArrow, true);
-  Seconds(0.5f);
-  EXPECT_NEAR(wheel->GetAngle(), 450, 0.01f);
+  Seconds(fullLockSeconds - 0.1f);
+  EXPECT_NEAR(wheel->GetAngle(), 540 - HandleButton::kKeyTurnSpeed * 0.1f, 0.01f);
   Seconds(0.1f);
   EXPECT_FLOAT_EQ(wheel->GetAngle(), 540);
   Seconds(0.1f);
