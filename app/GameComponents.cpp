@@ -1,6 +1,7 @@
 #include "app/GameComponents.h"
 
 #include "engine/template/TemplateSceneBuilder.h"
+#include "game/match/MatchComponents.h"
 #include "game/screens/ScreenComponents.h"
 #include "game/shell/IntroScene.h"
 #include "game/shell/ShellComponents.h"
@@ -23,6 +24,7 @@ void RegisterGameComponents() {
   RegisterCarComponents();
   RegisterControlComponents();
   RegisterCameraComponents();
+  RegisterMatchComponents();
 }
 
 void PrepareGame(App& app) {
