@@ -1,0 +1,400 @@
+#include "game/screens/GameResultPopup.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <memory>
+
+#include "engine/core/Log.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/Sprite.h"
+#include "game/data/MetaInfo.h"
+#include "game/progress/MainManager.h"
+#include "game/services/AdaptManager.h"
+#include "game/shell/AudioManager.h"
+#include "game/ui/UIManager.h"
+
+namespace holm {
+
+namespace {
+
+constexpr const char* kConfirmSound = "Sounds/SFX/GU1";
+constexpr const char* kCancelSound = "Sounds/SFX/GU2";
+constexpr const char* kWinSound = "Sounds/SFX/GU4";
+constexpr const char* kLoseSound = "Sounds/SFX/GU5";
+constexpr const char* kStarSound = "Sounds/SFX/GU6";
+constexpr const char* kDrivingSound = "Sounds/SFX/GS5";
+
+GameObject* ObjectAt(Transform& root, const std::string& path) {
+  Transform* child = root.Find(path);
+  if (!child) Log::Warn("GameResultPopup: no child {}", path);
+  return child ? &child->gameObject() : nullptr;
+}
+
+void SetActive(const Handle<GameObject>& object, bool active) {
+  if (GameObject* o = object.Get()) o->SetActive(active);
+}
+
+template <typename T>
+void SetActive(const Handle<T>& component, bool active) {
+  if (T* c = component.Get()) c->gameObject().SetActive(active);
+}
+
+void SetText(const Handle<ui::Text>& label, const std::string& text) {
+  if (ui::Text* l = label.Get()) l->SetText(text);
+}
+
+void SetAlpha(ui::Graphic& graphic, float alpha) {
+  Vec4 color = graphic.color();
+  color.a = alpha;
+  graphic.SetColor(color);
+}
+
+// A player without a known nation (the computer's ghost) shows no flag rather than a placeholder.
+void ShowFlag(const Handle<ui::Image>& image, const std::string& nation) {
+  ui::Image* flag = image.Get();
+  if (!flag) return;
+  flag->SetSprite(nation.empty() ? nullptr : ui::Sprite::Load("Sprites/flag/" + nation));
+  flag->gameObject().SetActive(!nation.empty());
+}
+
+std::string Added(int amount) { return "+" + std::to_string(amount); }
+
+// The standard press feedback: a quick dip in scale, on real time.
+void PlayClickAction(Transform& button) {
+  Sequence press = Tween::NewSequence();
+  press.Append(Tween::Scale(button, 0.9f, 0.05f)).Append(Tween::Scale(button, 1.f, 0.1f));
+  press.SetUpdate(true);
+}
+
+// A plain value counted from `from` to `to`, each step handed to `show` as a whole number.
+Tweener CountTween(int from, int to, float seconds, std::function<void(int)> show) {
+  auto value = std::make_shared<float>(static_cast<float>(from));
+  return Tween::To<float>([value] { return *value; },
+                          [value, show](const float& v) {
+                            *value = v;
+                            show(static_cast<int>(std::lround(v)));
+                          },
+                          static_cast<float>(to), seconds)
+      .SetEase(Ease::Linear);
+}
+
+}  // namespace
+
+void GameResultPopup::SetChild() {
+  Transform& root = transform();
+  pnlRewardBtn = ObjectAt(root, "pnlRewardBtn");
+  imgGoldObject = ObjectAt(root, "imgGold");
+  lblGold = FindChildComponent<ui::Text>(&root, "imgGold/lblGold");
+  pnlAddGold = ObjectAt(root, "imgGold/pnlAddGold");
+  lblAddGold = FindChildComponent<ui::Text>(&root, "imgGold/pnlAddGold/lblAddGold");
+  pnlStage = ObjectAt(root, "pnlStage");
+  btnShare = FindChildComponent<ui::Button>(&root, "pnlStage/btnShare");
+  lblStageNum = FindChildComponent<ui::Text>(&root, "pnlStage/imgStageZone/lblStageNum");
+  pnlStar = ObjectAt(root, "pnlStage/pnlStar");
+  for (int i = 0; i < kStarCount; ++i)
+    effStar[i] = FindChildComponent<ui::Image>(&root, "pnlStage/pnlStar/effStar" + std::to_string(i + 1));
+  pnlStage_Win = ObjectAt(root, "pnlStage/pnlStage_Win");
+  pnlStage_Lose = ObjectAt(root, "pnlStage/pnlStage_Lose");
+  lblRemainTime = FindChildComponent<ui::Text>(&root, "pnlStage/lblRemainTime");
+  pnlChallenge = ObjectAt(root, "pnlChallenge");
+  lblChallenge = FindChildComponent<ui::Text>(&root, "pnlChallenge/lblChallenge");
+  pnlChallenge_Lose = ObjectAt(root, "pnlChallenge_Lose");
+  pnlMulti = ObjectAt(root, "pnlMulti");
+  imgFlag1 = FindChildComponent<ui::Image>(&root, "pnlMulti/imgPanel1/imgFlag1");
+  lblName1 = FindChildComponent<ui::Text>(&root, "pnlMulti/imgPanel1/lblName1");
+  imgFlag2 = FindChildComponent<ui::Image>(&root, "pnlMulti/imgPanel2/imgFlag2");
+  lblName2 = FindChildComponent<ui::Text>(&root, "pnlMulti/imgPanel2/lblName2");
+  btnExit = FindChildComponent<ui::Button>(&root, "pnlBtns/btnExit");
+  btnRetry = FindChildComponent<ui::Button>(&root, "pnlBtns/btnRetry");
+  btnContinue = FindChildComponent<ui::Button>(&root, "pnlBtns/btnContinue");
+  lblContinue = FindChildComponent<ui::Text>(&root, "pnlBtns/btnContinue/lblContinue");
+  btnNext = FindChildComponent<ui::Button>(&root, "pnlBtns/btnNext");
+  ptcAddGold = ObjectAt(root, "ptcAddGold");
+  WireButton(btnExit.Get(), &GameResultPopup::OnClickExit);
+  WireButton(btnRetry.Get(), &GameResultPopup::OnClickRetry);
+  WireButton(btnContinue.Get(), &GameResultPopup::OnClickContinue);
+  WireButton(btnNext.Get(), &GameResultPopup::OnClickNext);
+  WireButton(btnShare.Get(), &GameResultPopup::OnClickShare);
+}
+
+void GameResultPopup::WireButton(ui::Button* button, void (GameResultPopup::*handler)()) {
+  if (!button) return;
+  button->onClick.RemoveAllListeners();
+  Handle<GameResultPopup> self(this);
+  button->onClick.AddListener([self, handler] {
+    if (GameResultPopup* popup = self.Get()) (popup->*handler)();
+  });
+}
+
+void GameResultPopup::ReadOptions(const Options& options) {
+  _mode = options.Get<GameMode>("mode", _mode);
+  _stageNum = options.Get<int>("stageNum", _stageNum);
+  _win = options.Get<bool>("win", _win);
+  _gold = options.Get<int>("gold", _gold);
+  _gold2 = options.Get<int>("gold2", _gold2);
+  _star = std::clamp(options.Get<int>("star", _star), 0, kStarCount);
+  _star2 = std::clamp(options.Get<int>("star2", _star2), 0, kStarCount);
+  _prevLevel = options.Get<float>("prevLevel", _prevLevel);
+  _time = options.Get<int>("time", _time);
+  _continue = options.Get<int>("continue", _continue);
+  _isRealMulti = options.Get<bool>("isRealMulti", _isRealMulti);
+  _name1 = options.Get<std::string>("name1", _name1);
+  _nation1 = options.Get<std::string>("nation1", _nation1);
+  _name2 = options.Get<std::string>("name2", _name2);
+  _nation2 = options.Get<std::string>("nation2", _nation2);
+  _isAdsRewardContinueOpen = options.Get<bool>("isAdsRewardContinueOpen", _isAdsRewardContinueOpen);
+  for (auto [key, slot] : {std::pair{"exit", &_exit}, std::pair{"retry", &_retry}, std::pair{"next", &_next},
+                           std::pair{"adsContinue", &_adsContinue}})
+    if (options.Has(key)) *slot = options.Get<LambdaFunc>(key);
+}
+
+void GameResultPopup::Initialize(const Options& options) {
+  SetChild();
+  ReadOptions(options);
+  AudioManager::Instance()->StopSFX(kDrivingSound);
+  SetActive(pnlStage_Win, false);
+  if (_mode == GameMode::GM_MULTI)
+    LayoutMulti();
+  else if (_mode == GameMode::GM_CHALLENGE)
+    LayoutChallenge();
+  else if (_win)
+    LayoutStageClear();
+  else
+    LayoutStageFailure();
+  Refresh_RewardBtns();
+}
+
+void GameResultPopup::LayoutStageClear() {
+  SetActive(imgGoldObject, true);
+  SetActive(pnlAddGold, true);
+  SetActive(pnlStage, true);
+  SetActive(pnlStage_Lose, false);
+  SetActive(pnlChallenge, false);
+  SetActive(pnlChallenge_Lose, false);
+  SetActive(pnlMulti, false);
+  SetActive(btnNext, _stageNum < MetaInfo::stageCount);
+  SetActive(btnContinue, false);
+  SetActive(btnRetry, true);
+  SetActive(pnlStar, true);
+  AudioManager::Instance()->PlaySFX(kWinSound);
+  Refresh_Gold(_gold, true);
+  Refresh_Gold(_gold2 - _gold, false);
+  LayoutStageCommon();
+}
+
+void GameResultPopup::LayoutStageFailure() {
+  SetActive(imgGoldObject, true);
+  SetActive(pnlAddGold, false);
+  SetActive(pnlStage, true);
+  SetActive(pnlStage_Lose, true);
+  SetActive(pnlChallenge, false);
+  SetActive(pnlChallenge_Lose, false);
+  SetActive(pnlMulti, false);
+  SetActive(btnNext, false);
+  SetActive(btnContinue, _continue != 0);
+  SetText(lblContinue, std::to_string(_continue));
+  SetActive(btnRetry, true);
+  SetActive(pnlStar, false);
+  AudioManager::Instance()->PlaySFX(kLoseSound);
+  Refresh_Gold(MainManager::HasInstance() ? MainManager::Instance()->GetUserGold() : _gold, true);
+  LayoutStageCommon();
+}
+
+void GameResultPopup::LayoutStageCommon() {
+  ShowStars();
+  SetText(lblStageNum, "STAGE " + std::to_string(_stageNum));
+  SetActive(lblRemainTime, false);
+}
+
+void GameResultPopup::LayoutChallenge() {
+  SetActive(imgGoldObject, true);
+  SetActive(pnlAddGold, true);
+  SetActive(pnlStage, false);
+  SetActive(pnlChallenge, _win);
+  SetActive(pnlChallenge_Lose, !_win);
+  SetActive(pnlMulti, false);
+  SetActive(btnNext, false);
+  SetActive(btnContinue, false);
+  SetActive(btnRetry, true);
+  AudioManager::Instance()->PlaySFX(kWinSound);
+  SetText(lblChallenge, "0");
+  Refresh_Gold(_gold, true);
+}
+
+void GameResultPopup::LayoutMulti() {
+  SetActive(imgGoldObject, false);
+  SetActive(pnlAddGold, false);
+  SetActive(pnlStage, false);
+  SetActive(pnlChallenge, false);
+  SetActive(pnlChallenge_Lose, false);
+  SetActive(pnlMulti, true);
+  SetActive(btnNext, false);
+  SetActive(btnContinue, false);
+  SetActive(btnRetry, true);
+  AudioManager::Instance()->PlaySFX(_win ? kWinSound : kLoseSound);
+  SetPlayerPanels();
+  Refresh_Multi();
+}
+
+void GameResultPopup::SetPlayerPanels() {
+  // Panel 1 is the winner's.
+  const std::string& winnerName = _win ? _name1 : _name2;
+  const std::string& winnerNation = _win ? _nation1 : _nation2;
+  const std::string& loserName = _win ? _name2 : _name1;
+  const std::string& loserNation = _win ? _nation2 : _nation1;
+  SetText(lblName1, winnerName);
+  SetText(lblName2, loserName);
+  ShowFlag(imgFlag1, winnerNation);
+  ShowFlag(imgFlag2, loserNation);
+}
+
+void GameResultPopup::Refresh_Gold(int gold, bool isImmidiatly) {
+  if (isImmidiatly) {
+    _goldTween.Kill();
+    SetText(lblGold, std::to_string(gold));
+    SetText(lblAddGold, "");
+    if (_mode == GameMode::GM_CHALLENGE) SetText(lblChallenge, "0");
+    return;
+  }
+  CountAddedGold(gold);
+}
+
+void GameResultPopup::CountAddedGold(int added) {
+  ui::Text* goldLabel = lblGold.Get();
+  ui::Text* addLabel = lblAddGold.Get();
+  if (!goldLabel || !addLabel) return;
+  if (_goldTween.IsPlaying()) _goldTween.Kill();
+  const int start = std::atoi(goldLabel->text().c_str());
+  const int reward = _gold2 - _gold;
+  ShowAddGoldEffect(0);
+  goldLabel->transform().SetLocalScale(Vec3(kGoldPunchScale));
+  SetAlpha(*addLabel, 1);
+  Handle<ui::Text> gold = lblGold, add = lblAddGold;
+  Handle<GameResultPopup> self(this);
+  _goldTween = Tween::NewSequence();
+  _goldTween.Append(CountTween(0, reward, kCountSeconds, [add](int v) { SetText(add, Added(v)); }));
+  _goldTween.AppendCallback([self, add, reward] {
+    SetText(add, Added(reward));
+    if (GameResultPopup* popup = self.Get()) popup->ShowAddGoldEffect(1);
+  });
+  _goldTween.Append(
+      CountTween(start, start + added, kCountSeconds, [gold](int v) { SetText(gold, std::to_string(v)); }));
+  _goldTween.Join(Tween::Scale(goldLabel->transform(), 1.f, kCountSeconds));
+  _goldTween.Insert(kCountSeconds, Tween::Fade(*addLabel, 0.f, kAddGoldFadeSeconds));
+  _goldTween.SetUpdate(true);
+}
+
+void GameResultPopup::ShowAddGoldEffect(int child) {
+  GameObject* holder = ptcAddGold.Get();
+  if (!holder || holder->transform().childCount() <= child) return;
+  holder->transform().GetChild(child)->gameObject().SetActive(true);
+}
+
+void GameResultPopup::ShowStars() {
+  for (int i = 0; i < kStarCount; ++i) {
+    _starSequences[i].Kill();
+    ui::Image* star = effStar[i].Get();
+    if (!star) continue;
+    star->transform().SetLocalScale(Vec3(1));
+    SetAlpha(*star, 1);
+    star->gameObject().SetActive(i < _star2);
+    if (i >= _star && i < _star2) AnimateStar(i);
+  }
+}
+
+void GameResultPopup::AnimateStar(int index) {
+  ui::Image* star = effStar[index].Get();
+  Transform& starTransform = star->transform();
+  const Vec3 restScale = starTransform.localScale();
+  const float restAlpha = star->color().a;
+  starTransform.SetLocalScale(restScale + Vec3(kStarGrowth));
+  SetAlpha(*star, std::max(restAlpha - 1, 0.f));
+  const float pause = kStarFirstPause + kStarPauseStep * index;
+  Handle<GameResultPopup> self(this);
+  Sequence& sequence = _starSequences[index];
+  sequence = Tween::NewSequence();
+  sequence.AppendInterval(pause);
+  sequence.Append(Tween::Fade(*star, restAlpha, kStarFadeSeconds));
+  sequence.Join(Tween::Scale(starTransform, restScale, kStarLandSeconds).SetEase(Ease::Linear));
+  sequence.InsertCallback(pause + kStarLandSeconds, [self] {
+    AudioManager::Instance()->PlaySFX(kStarSound);
+    if (GameResultPopup* popup = self.Get()) popup->Refresh_RewardBtns();
+  });
+  sequence.SetUpdate(true);
+}
+
+bool GameResultPopup::isStarAnimating() const {
+  for (const Sequence& sequence : _starSequences)
+    if (sequence.IsPlaying()) return true;
+  return false;
+}
+
+void GameResultPopup::Refresh_RewardBtns() { SetActive(pnlRewardBtn, false); }
+
+void GameResultPopup::Refresh_Multi() {
+  ui::Button* retry = btnRetry.Get();
+  if (!retry || _mode != GameMode::GM_MULTI) return;
+  const MainManager* main = MainManager::HasInstance() ? MainManager::Instance() : nullptr;
+  const bool asked = main && main->multiMyRematch;
+  const bool opponentGone = main && main->multiEnemyDisconnect;
+  retry->SetInteractable(_isRealMulti && !asked && !opponentGone);
+}
+
+void GameResultPopup::RunAdsContinue() {
+  if (CanAct()) CloseWith(_adsContinue);
+}
+
+bool GameResultPopup::CanAct() { return UIManager::Instance()->IsTopView(GetViewName()) && !lockButton(); }
+
+bool GameResultPopup::Press(ui::Button* button, const char* sound) {
+  if (!CanAct()) return false;
+  if (button) PlayClickAction(button->transform());
+  AudioManager::Instance()->PlaySFX(sound);
+  return true;
+}
+
+void GameResultPopup::CloseWith(const LambdaFunc& callback) {
+  // A copy: the callback may show this screen again with new options.
+  LambdaFunc action = callback;
+  UIManager::Instance()->Hide(GetViewName());
+  if (action) action();
+}
+
+void GameResultPopup::OnClickExit() {
+  if (!Press(btnExit.Get(), kCancelSound)) return;
+  if (_mode == GameMode::GM_MULTI) AdaptManager::Instance()->SendGameExit();
+  CloseWith(_exit);
+}
+
+void GameResultPopup::OnClickRetry() {
+  if (!Press(btnRetry.Get(), kConfirmSound)) return;
+  if (_mode != GameMode::GM_MULTI) {
+    CloseWith(_retry);
+    return;
+  }
+  MainManager* main = MainManager::Instance();
+  main->multiMyRematch = true;
+  Refresh_Multi();
+  AdaptManager::Instance()->SendGameRematch();
+  if (main->multiEnemyRematch) AdaptManager::Instance()->SendGameStartRematch();
+}
+
+void GameResultPopup::OnClickNext() {
+  if (Press(btnNext.Get(), kConfirmSound)) CloseWith(_next);
+}
+
+void GameResultPopup::OnClickContinue() {
+  if (Press(btnContinue.Get(), kConfirmSound)) CloseWith(_next);
+}
+
+void GameResultPopup::OnClickShare() {
+  if (Press(btnShare.Get(), kConfirmSound)) AdaptManager::Instance()->SendShare();
+}
+
+void GameResultPopup::BackKeyAction() {
+  UIManager::Instance()->Hide(GetViewName());
+  AudioManager::Instance()->PlaySFX(kCancelSound);
+  if (LambdaFunc exit = _exit) exit();
+}
+
+}  // namespace holm
