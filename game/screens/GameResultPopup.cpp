@@ -49,12 +49,14 @@ void SetAlpha(ui::Graphic& graphic, float alpha) {
   graphic.SetColor(color);
 }
 
-// A player without a known nation (the computer's ghost) shows no flag rather than a placeholder.
+// A nation without a flag picture (the computer's ghost has none) shows no flag, not a placeholder.
 void ShowFlag(const Handle<ui::Image>& image, const std::string& nation) {
   ui::Image* flag = image.Get();
   if (!flag) return;
-  flag->SetSprite(nation.empty() ? nullptr : ui::Sprite::Load("Sprites/flag/" + nation));
-  flag->gameObject().SetActive(!nation.empty());
+  std::shared_ptr<ui::Sprite> sprite = nation.empty() ? nullptr : ui::Sprite::Load("Sprites/flag/" + nation);
+  if (sprite && sprite->placeholder) sprite = nullptr;
+  flag->SetSprite(sprite);
+  flag->gameObject().SetActive(sprite != nullptr);
 }
 
 std::string Added(int amount) { return "+" + std::to_string(amount); }
