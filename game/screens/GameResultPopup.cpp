@@ -221,6 +221,20 @@ void GameResultPopup::LayoutChallenge() {
   AudioManager::Instance()->PlaySFX(kWinSound);
   SetText(lblChallenge, "0");
   Refresh_Gold(_gold, true);
+  CountChallengeReward();
+}
+
+void GameResultPopup::CountChallengeReward() {
+  const int reward = _gold2 - _gold;
+  Handle<ui::Text> label = lblChallenge;
+  Handle<GameResultPopup> self(this);
+  _challengeTween = Tween::NewSequence();
+  _challengeTween.Append(
+      CountTween(0, reward, kChallengeCountSeconds, [label](int v) { SetText(label, std::to_string(v)); }));
+  _challengeTween.AppendCallback([self, reward] {
+    if (GameResultPopup* popup = self.Get()) popup->CountAddedGold(reward);
+  });
+  _challengeTween.SetUpdate(true);
 }
 
 void GameResultPopup::LayoutMulti() {
@@ -253,6 +267,7 @@ void GameResultPopup::SetPlayerPanels() {
 void GameResultPopup::Refresh_Gold(int gold, bool isImmidiatly) {
   if (isImmidiatly) {
     _goldTween.Kill();
+    _challengeTween.Kill();
     SetText(lblGold, std::to_string(gold));
     SetText(lblAddGold, "");
     if (_mode == GameMode::GM_CHALLENGE) SetText(lblChallenge, "0");

@@ -22,6 +22,7 @@ class GameResultPopup : public ViewBase {
   static constexpr int kStarCount = 3;
   static constexpr float kCountSeconds = 0.5f;
   static constexpr float kAddGoldFadeSeconds = 1.0f;
+  static constexpr float kChallengeCountSeconds = 3.0f;
   static constexpr float kGoldPunchScale = 1.2f;
   static constexpr float kStarGrowth = 3.0f;
   static constexpr float kStarFirstPause = 0.1f;
@@ -72,6 +73,8 @@ class GameResultPopup : public ViewBase {
   void ShowStars();
   void AnimateStar(int index);
   void CountAddedGold(int added);
+  // The challenge's reward counts up on its panel first, then onto the gold.
+  void CountChallengeReward();
   void ShowAddGoldEffect(int child);
 
   bool CanAct();
@@ -92,7 +95,7 @@ class GameResultPopup : public ViewBase {
   bool _isAdsRewardContinueOpen = false;
   LambdaFunc _exit, _retry, _next, _adsContinue;
 
-  Sequence _goldTween;
+  Sequence _goldTween, _challengeTween;
   std::array<Sequence, kStarCount> _starSequences;
 };
 

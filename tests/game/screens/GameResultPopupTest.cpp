@@ -123,6 +123,24 @@ TEST_F(GameResultTest, GoldCountsFromGoldToGold2WhileTheGameStandsStill) {
   EXPECT_EQ(popup->lblGold->text(), "400");
 }
 
+TEST_F(GameResultTest, ChallengeRewardCountsOnItsPanelThenOntoTheGold) {
+  Options options;
+  options.Set("mode", GameMode::GM_CHALLENGE).Set("win", true).Set("gold", 500).Set("gold2", 800);
+  GameResultPopup* popup = Open(options);
+  ASSERT_NE(popup, nullptr);
+  EXPECT_TRUE(Shown(popup->pnlChallenge));
+  EXPECT_FALSE(Shown(popup->pnlChallenge_Lose));
+  EXPECT_FALSE(Shown(popup->pnlStage));
+  EXPECT_EQ(popup->lblChallenge->text(), "0");
+  EXPECT_EQ(popup->lblGold->text(), "500");
+  Seconds(1.5f);
+  EXPECT_EQ(popup->lblChallenge->text(), "150");
+  EXPECT_EQ(popup->lblGold->text(), "500") << "the gold waits for the panel";
+  Seconds(1.5f + 1.f);
+  EXPECT_EQ(popup->lblChallenge->text(), "300");
+  EXPECT_EQ(popup->lblGold->text(), "800");
+}
+
 TEST_F(GameResultTest, LayoutFollowsTheOutcome) {
   struct Case {
     const char* name;
