@@ -166,38 +166,36 @@ void GameResultPopup::Initialize(const Options& options) {
   Refresh_RewardBtns();
 }
 
-void GameResultPopup::LayoutStageClear() {
-  SetActive(imgGoldObject, true);
-  SetActive(pnlAddGold, true);
-  SetActive(pnlStage, true);
-  SetActive(pnlStage_Lose, false);
-  SetActive(pnlChallenge, false);
-  SetActive(pnlChallenge_Lose, false);
-  SetActive(pnlMulti, false);
-  SetActive(btnNext, _stageNum < MetaInfo::stageCount);
-  SetActive(btnContinue, false);
+void GameResultPopup::ShowPanels(const Panels& panels) {
+  SetActive(imgGoldObject, panels.gold);
+  SetActive(pnlAddGold, panels.addGold);
+  SetActive(pnlStage, panels.stage);
+  SetActive(pnlStar, panels.stars);
+  SetActive(pnlStage_Lose, panels.stageLose);
+  SetActive(pnlChallenge, panels.challenge);
+  SetActive(pnlChallenge_Lose, panels.challengeLose);
+  SetActive(pnlMulti, panels.multi);
+  SetActive(btnNext, panels.next);
+  SetActive(btnContinue, panels.continueButton);
   SetActive(btnRetry, true);
-  SetActive(pnlStar, true);
-  AudioManager::Instance()->PlaySFX(kWinSound);
+  AudioManager::Instance()->PlaySFX(panels.sound);
+}
+
+void GameResultPopup::LayoutStageClear() {
+  ShowPanels({.gold = true,
+              .addGold = true,
+              .stage = true,
+              .stars = true,
+              .next = _stageNum < MetaInfo::stageCount,
+              .sound = kWinSound});
   Refresh_Gold(_gold, true);
   Refresh_Gold(_gold2 - _gold, false);
   LayoutStageCommon();
 }
 
 void GameResultPopup::LayoutStageFailure() {
-  SetActive(imgGoldObject, true);
-  SetActive(pnlAddGold, false);
-  SetActive(pnlStage, true);
-  SetActive(pnlStage_Lose, true);
-  SetActive(pnlChallenge, false);
-  SetActive(pnlChallenge_Lose, false);
-  SetActive(pnlMulti, false);
-  SetActive(btnNext, false);
-  SetActive(btnContinue, _continue != 0);
+  ShowPanels({.gold = true, .stage = true, .stageLose = true, .continueButton = _continue != 0, .sound = kLoseSound});
   SetText(lblContinue, std::to_string(_continue));
-  SetActive(btnRetry, true);
-  SetActive(pnlStar, false);
-  AudioManager::Instance()->PlaySFX(kLoseSound);
   Refresh_Gold(MainManager::HasInstance() ? MainManager::Instance()->GetUserGold() : _gold, true);
   LayoutStageCommon();
 }
@@ -209,19 +207,16 @@ void GameResultPopup::LayoutStageCommon() {
 }
 
 void GameResultPopup::LayoutChallenge() {
-  SetActive(imgGoldObject, true);
-  SetActive(pnlAddGold, true);
-  SetActive(pnlStage, false);
-  SetActive(pnlChallenge, _win);
-  SetActive(pnlChallenge_Lose, !_win);
-  SetActive(pnlMulti, false);
-  SetActive(btnNext, false);
-  SetActive(btnContinue, false);
-  SetActive(btnRetry, true);
-  AudioManager::Instance()->PlaySFX(kWinSound);
+  ShowPanels({.gold = true, .addGold = true, .challenge = _win, .challengeLose = !_win, .sound = kWinSound});
   SetText(lblChallenge, "0");
   Refresh_Gold(_gold, true);
   CountChallengeReward();
+}
+
+void GameResultPopup::LayoutMulti() {
+  ShowPanels({.multi = true, .sound = _win ? kWinSound : kLoseSound});
+  SetPlayerPanels();
+  Refresh_Multi();
 }
 
 void GameResultPopup::CountChallengeReward() {
@@ -235,21 +230,6 @@ void GameResultPopup::CountChallengeReward() {
     if (GameResultPopup* popup = self.Get()) popup->CountAddedGold(reward);
   });
   _challengeTween.SetUpdate(true);
-}
-
-void GameResultPopup::LayoutMulti() {
-  SetActive(imgGoldObject, false);
-  SetActive(pnlAddGold, false);
-  SetActive(pnlStage, false);
-  SetActive(pnlChallenge, false);
-  SetActive(pnlChallenge_Lose, false);
-  SetActive(pnlMulti, true);
-  SetActive(btnNext, false);
-  SetActive(btnContinue, false);
-  SetActive(btnRetry, true);
-  AudioManager::Instance()->PlaySFX(_win ? kWinSound : kLoseSound);
-  SetPlayerPanels();
-  Refresh_Multi();
 }
 
 void GameResultPopup::SetPlayerPanels() {

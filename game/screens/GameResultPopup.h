@@ -64,6 +64,13 @@ class GameResultPopup : public ViewBase {
  private:
   void ReadOptions(const Options& options);
   void WireButton(ui::Button* button, void (GameResultPopup::*handler)());
+  // What one layout shows; the rest is hidden (retry is always there).
+  struct Panels {
+    bool gold = false, addGold = false, stage = false, stars = false, stageLose = false;
+    bool challenge = false, challengeLose = false, multi = false, next = false, continueButton = false;
+    const char* sound = nullptr;
+  };
+  void ShowPanels(const Panels& panels);
   void LayoutStageClear();
   void LayoutStageFailure();
   void LayoutChallenge();
