@@ -408,8 +408,10 @@ void GameView::UseItem() {
 
 void GameView::GameClear() {
   if (_gP == GamePhase::GP_GAMEEND) return;
-  ReleaseControls();
+  // The phase changes first: letting go of a held pedal redraws the HUD, and that redraw tests the
+  // end conditions again.
   _gP = GamePhase::GP_GAMEEND;
+  ReleaseControls();
   Refresh();
   if (RunCamera* camera = Camera()) camera->SetFollow(false);
   SetPauseObject(true);

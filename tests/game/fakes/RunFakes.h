@@ -3,6 +3,7 @@
 // controller find by name: a run controller that records every report, a player car, on-screen
 // controls and a camera control whose state the test sets. Each records what it is told.
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/scene/ComponentRegistry.h"
@@ -129,7 +130,12 @@ class ScriptedPlayerCar : public RunPlayerCar {
 // sets; the run controller's cursor moves its state.
 class ScriptedControl : public RunControl {
  public:
-  void ReleasePointer() override { ++releases; }
+  void ReleasePointer() override {
+    ++releases;
+    // Letting go of a pressed pedal redraws the HUD, as the real pedals do.
+    if (redrawOnRelease && std::exchange(state, 0) != 0)
+      if (RunReports* run = RunReports::Find()) run->Refresh();
+  }
   int GetState() const override { return state; }
   float GetAxis() const override { return axis; }
   void SetCursor(int position) override { state = position; }
@@ -139,6 +145,7 @@ class ScriptedControl : public RunControl {
   float axis = 0;
   int releases = 0;
   bool pointer = false;
+  bool redrawOnRelease = false;
 };
 
 // The camera control on "btnCameraControl": its kind and the view from above are the test's; every

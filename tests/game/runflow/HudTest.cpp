@@ -96,6 +96,17 @@ TEST_F(Hud, TheGoalDistanceIsWrittenAtOnceFirstAndThenCounted) {
 
 namespace {
 
+TEST_F(Hud, APedalHeldAtTheGoalEndsTheRunOnce) {
+  Start(GameMode::GM_STAGE, 2, Description(20, Missions("GoalMObject", 1)));
+  auto* pedals = Widget("pnlUi/btnBreakAccel").gameObject().GetComponent<ScriptedControl>();
+  pedals->state = 1;
+  pedals->redrawOnRelease = true;
+  ClearFirstMission();
+  EXPECT_EQ(view().GetGamePhase(), GamePhase::GP_GAMEEND);
+  Choose<CameraMovePopup>("exit");
+  EXPECT_EQ(progress->clears.size(), 1u) << "the release's redraw ended the run a second time";
+}
+
 TEST_F(Hud, TheTutorialWaitsForTheEngineThenForDriveAndTheAccelerator) {
   GameView& run = Start(GameMode::GM_STAGE, 1, Description(20, Missions("GoalMObject", 1)));
   auto control = [&](const char* name) {
