@@ -59,16 +59,8 @@ void CarPathObject::Describe(ComponentTypeBuilder<CarPathObject>& t) {
 }
 
 float CarPathObject::LaneHalfWidth(LaneType laneType) {
-  switch (laneType) {
-    case LaneType::Lane2:
-      return 6.7f;
-    case LaneType::Lane3:
-      return 10.7f;
-    case LaneType::Lane4:
-      return 14.7f;
-    default:
-      return 2.7f;
-  }
+  // Lanes 2 to 4 are as wide as their path's offset; the centre lane and any other value use lane 1's.
+  return std::max(GeneratePath::WayPointOffset(laneType), GeneratePath::WayPointOffset(LaneType::Lane1));
 }
 
 void CarPathObject::ReadCarPathList(CarPath path) {
