@@ -2,10 +2,9 @@
 
 #include "engine/template/TemplateSceneBuilder.h"
 #include "game/match/MatchComponents.h"
+#include "game/screens/IntroScene.h"
 #include "game/screens/ScreenComponents.h"
-#include "game/shell/IntroScene.h"
-#include "game/shell/ShellComponents.h"
-#include "game/shell/StageEntry.h"
+#include "game/screens/StageEntry.h"
 #include "game/stage/StageComponents.h"
 #include "game/ui/GameUiComponents.h"
 #include "game/vehicle/camera/CameraComponents.h"
@@ -19,7 +18,6 @@ void RegisterGameComponents() {
   RegisterGameUiComponents();
   RegisterWorldComponents();
   RegisterStageComponents();
-  RegisterShellComponents();
   RegisterScreenComponents();
   RegisterCarComponents();
   RegisterControlComponents();

@@ -10,9 +10,9 @@
 #include "engine/app/launch/App.h"
 #include "engine/core/Log.h"
 #include "engine/template/TemplateSceneBuilder.h"
-#include "game/shell/IntroScene.h"
-#include "game/shell/MainScene.h"
-#include "game/shell/ShellComponents.h"
+#include "game/screens/IntroScene.h"
+#include "game/screens/MainScene.h"
+#include "game/screens/ScreenComponents.h"
 #include "game/stage/StageComponents.h"
 #include "game/ui/GameUiComponents.h"
 #include "game/world/WorldComponents.h"
@@ -40,7 +40,7 @@ bool StartToLobby(const std::filesystem::path& dataDir) {
   RegisterGameUiComponents();
   RegisterWorldComponents();
   RegisterStageComponents();
-  RegisterShellComponents();
+  RegisterScreenComponents();
   InstallTemplateSceneBuilder(app.engine().scenes());
   app.SetStartScene(IntroScene::GetScenePath());
   return app.Run() == 0 && app.engine().world().activeScene().path() == MainScene::GetScenePath();

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "engine/core/Log.h"
-#include "game/world/CarPathList.h"
+#include "game/data/CarPathList.h"
 
 using namespace holm;
 

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "game/data/CarPathList.h"
 #include "game/data/TextResourceReader.h"
 #include "game/progress/HardWareInfo.h"
 #include "game/progress/UserInfo.h"
-#include "game/world/CarPathList.h"
 
 namespace holm {
 

@@ -47,7 +47,8 @@ void MainManager::Initialize() {
   ApplySoundSettings();
   ScreenInit();
   AdaptManager* adapt = AdaptManager::Instance();
-  adapt->SendUUID();
+  ListenToNativeSide(*adapt);
+  adapt->SendUUID(uuid);
   adapt->SendAppName();
   adapt->SendAppVersion();
   StartServices();
@@ -70,7 +71,7 @@ bool MainManager::WriteUserInfo(bool isGooSave) { return CommitUserInfo(_userInf
 bool MainManager::CommitUserInfo(UserInfo changed, bool isGooSave) {
   if (!_fileManager.WriteUserInfo(changed)) return false;
   _userInfo = std::move(changed);
-  if (isGooSave) AdaptManager::Instance()->SendGooglePlaySave();
+  if (isGooSave) AdaptManager::Instance()->SendGooglePlaySave(_userInfo.ToJson());
   return true;
 }
 
@@ -87,6 +88,27 @@ void MainManager::ApplySoundSettings() {
 void MainManager::ScreenInit() {
   const ScreenRect area = Screen::safeArea();
   Log::Info("ScreenInit : (x:{:.2f}, y:{:.2f}, width:{:.2f}, height:{:.2f})", area.x, area.y, area.width, area.height);
+}
+
+void MainManager::ListenToNativeSide(AdaptManager& adapt) {
+  adapt.SetReceiver(RECVTYPE::APPNAME, [this](int, const std::vector<std::string>& fields) {
+    if (!fields.empty()) appName = fields[0];
+  });
+  adapt.SetReceiver(RECVTYPE::APPVERSION, [this](int, const std::vector<std::string>& fields) {
+    if (!fields.empty()) appVersion = fields[0];
+  });
+  adapt.SetReceiver(RECVTYPE::LANGUAGE, [this](int number, const std::vector<std::string>&) {
+    if (number >= static_cast<int>(LANGUAGE::KO) && number <= static_cast<int>(LANGUAGE::HI))
+      language = static_cast<LANGUAGE>(number);
+    else
+      Log::Warn("AdaptManager: no language {}", number);
+  });
+  adapt.SetReceiver(RECVTYPE::NATION, [this](int, const std::vector<std::string>& fields) {
+    if (!fields.empty()) nation = fields[0];
+  });
+  adapt.SetReceiver(RECVTYPE::INAPPLIST, [this](int, const std::vector<std::string>& fields) {
+    for (size_t i = 0; i < fields.size() && i < InAppPriceList.size(); ++i) InAppPriceList[i] = fields[i];
+  });
 }
 
 void MainManager::StartServices() {

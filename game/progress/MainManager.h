@@ -11,14 +11,16 @@
 #include "game/data/ADREWARDTYPE.h"
 #include "game/data/LANGUAGE.h"
 #include "game/data/MetaInfo.h"
+#include "game/data/MonoSingleton.h"
 #include "game/data/Parser.h"
 #include "game/progress/CarStatus.h"
 #include "game/progress/FileManager.h"
 #include "game/progress/HardWareInfo.h"
 #include "game/progress/UserInfo.h"
-#include "game/shell/MonoSingleton.h"
 
 namespace holm {
+
+class AdaptManager;
 
 class MainManager : public MonoSingleton<MainManager> {
  public:
@@ -179,6 +181,8 @@ class MainManager : public MonoSingleton<MainManager> {
   void ApplySoundSettings();
   void ScreenInit();
   void StartServices();
+  // The native side's answers that change the app facts kept here.
+  void ListenToNativeSide(AdaptManager& adapt);
 
   // Writes `changed`; only a record that reached the file replaces the one in memory.
   bool CommitUserInfo(UserInfo changed, bool isGooSave);

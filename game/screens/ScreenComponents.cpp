@@ -2,18 +2,24 @@
 
 #include "engine/scene/ComponentRegistry.h"
 #include "game/screens/GameResultPopup.h"
+#include "game/screens/IntroScene.h"
+#include "game/screens/IntroView.h"
 #include "game/screens/LoadingPopup.h"
+#include "game/screens/MainScene.h"
 #include "game/screens/NoticePopup.h"
-#include "game/screens/TutorialPointerImage.h"
+#include "game/screens/StageEntry.h"
 
 namespace holm {
 
 void RegisterScreenComponents() {
   ComponentRegistry& registry = ComponentRegistry::Get();
+  registry.Add<IntroScene>("IntroScene");
+  registry.Add<IntroView>("IntroView");
+  registry.Add<MainScene>("MainScene");
+  registry.Add<StageEntry>("StageEntry");
   registry.Add<GameResultPopup>("GameResultPopup");
   registry.Add<LoadingPopup>("LoadingPopup");
   registry.Add<NoticePopup>("NoticePopup");
-  registry.Add<TutorialPointerImage>("TutorialPointerImage");
 }
 
 }  // namespace holm

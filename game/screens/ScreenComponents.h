@@ -2,7 +2,7 @@
 
 namespace holm {
 
-// Registers the game's screens and dialogs, so view templates can carry them.
+// Registers the game's scene scripts, screens and dialogs, so scenes and view templates can carry them.
 void RegisterScreenComponents();
 
 }  // namespace holm

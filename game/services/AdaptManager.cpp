@@ -7,11 +7,11 @@
 #include "engine/core/Log.h"
 #include "engine/platform/Locale.h"
 #include "engine/platform/Settings.h"
-#include "game/data/LANGUAGE.h"
-#include "game/progress/MainManager.h"
 #include "game/services/AdmobManager.h"
 #include "game/services/DesktopNativeBridge.h"
 #include "game/services/GPGSManager.h"
+#include "game/shell/SceneLoader.h"
+#include "game/shell/ScenePaths.h"
 
 namespace holm {
 
@@ -53,6 +53,10 @@ void Dropped(const char* receiver, std::string_view text) {
 
 void AdaptManager::Initialize() {
   if (!_bridge) _bridge = std::make_unique<DesktopNativeBridge>(Locale::Detect(Settings::Get()));
+  // A lobby reached from a two-player result asks for the next match.
+  SceneLoader::Instance()->SetArrival(ScenePaths::Main, [](const Options& option) {
+    if (option.Get<bool>("isMulti", false)) AdaptManager::Instance()->SendMultiplay();
+  });
 }
 
 void AdaptManager::Update() {
@@ -81,7 +85,7 @@ void AdaptManager::send(SENDTYPE type, const std::vector<uint8_t>& data) {
   if (HasBridge(type)) _bridge->recv(static_cast<int>(type), data);
 }
 
-void AdaptManager::SendUUID() { send(SENDTYPE::UUID, MainManager::Instance()->uuid); }
+void AdaptManager::SendUUID(const std::string& uuid) { send(SENDTYPE::UUID, uuid); }
 void AdaptManager::SendAppName() { send(SENDTYPE::APPNAME); }
 void AdaptManager::SendAppVersion() { send(SENDTYPE::APPVERSION); }
 
@@ -94,9 +98,7 @@ void AdaptManager::SendLeaderboardRecode(int type, int count) {
 }
 void AdaptManager::SendAchievementRecode(int type, int) { GPGSManager::Instance()->unlockAchievement(type); }
 
-void AdaptManager::SendGooglePlaySave() {
-  Log::Info("SendGooglePlaySave : {}", MainManager::Instance()->GetUserInfo().ToJson());
-}
+void AdaptManager::SendGooglePlaySave(const std::string& record) { Log::Info("SendGooglePlaySave : {}", record); }
 
 void AdaptManager::SendShowMidAd() { AdmobManager::Instance()->middleOnlyView(true); }
 void AdaptManager::SendHideMidAd() { AdmobManager::Instance()->middleOnlyView(false); }
@@ -179,31 +181,8 @@ void AdaptManager::AdaptReceiveByteArray(const std::string& text) {
 }
 
 void AdaptManager::Receive(RECVTYPE type, int intData, const std::vector<std::string>& strData) {
-  MainManager* main = MainManager::Instance();
-  switch (type) {
-    case RECVTYPE::APPNAME:
-      if (!strData.empty()) main->appName = strData[0];
-      return;
-    case RECVTYPE::APPVERSION:
-      if (!strData.empty()) main->appVersion = strData[0];
-      return;
-    case RECVTYPE::LANGUAGE:
-      if (intData >= static_cast<int>(LANGUAGE::KO) && intData <= static_cast<int>(LANGUAGE::HI))
-        main->language = static_cast<LANGUAGE>(intData);
-      else
-        Log::Warn("AdaptManager: no language {}", intData);
-      return;
-    case RECVTYPE::NATION:
-      if (!strData.empty()) main->nation = strData[0];
-      return;
-    case RECVTYPE::INAPPLIST:
-      for (size_t i = 0; i < strData.size() && i < main->InAppPriceList.size(); ++i)
-        main->InAppPriceList[i] = strData[i];
-      return;
-    default:
-      // Sign-in, ad, purchase, reward, cloud-save and match events have no handler yet: ignored.
-      return;
-  }
+  const auto receiver = _receivers.find(type);
+  if (receiver != _receivers.end() && receiver->second) receiver->second(intData, strData);
 }
 
 }  // namespace holm

@@ -3,15 +3,16 @@
 // the native side or to the game's own service managers; the native side's answers come back as
 // text messages, handed over on the main loop and dispatched by Receive.
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "game/data/MonoSingleton.h"
 #include "game/services/FirebaseManager.h"
 #include "game/services/INativeBridge.h"
 #include "game/services/RECVTYPE.h"
 #include "game/services/SENDTYPE.h"
-#include "game/shell/MonoSingleton.h"
 
 namespace holm {
 
@@ -19,6 +20,8 @@ class AdaptManager : public MonoSingleton<AdaptManager> {
  public:
   // The match manager's request entry: (request, number1, number2, data).
   using MatchRequestHandler = std::function<void(SENDTYPE, int, int, const std::string&)>;
+  // What an answer of the native side changes; the folders above hand one in for each kind they take.
+  using Receiver = std::function<void(int intData, const std::vector<std::string>& strData)>;
 
   // Attaches the desktop native side unless one was attached before.
   void Initialize() override;
@@ -28,13 +31,15 @@ class AdaptManager : public MonoSingleton<AdaptManager> {
   void SetBridge(std::unique_ptr<INativeBridge> bridge);
   INativeBridge* bridge() const { return _bridge.get(); }
   void SetMatchRequestHandler(MatchRequestHandler handler) { _matchRequests = std::move(handler); }
+  // Replaces the receiver of `type`; answers of a kind nobody takes are ignored.
+  void SetReceiver(RECVTYPE type, Receiver receiver) { _receivers[type] = std::move(receiver); }
 
   // The three forms of the native side's "recv".
   void send(SENDTYPE type, int number1 = 0, int number2 = 0, int number3 = 0);
   void send(SENDTYPE type, const std::string& data);
   void send(SENDTYPE type, const std::vector<uint8_t>& data);
 
-  void SendUUID();
+  void SendUUID(const std::string& uuid);
   void SendAppName();
   void SendAppVersion();
   void SendSignIn();
@@ -44,7 +49,7 @@ class AdaptManager : public MonoSingleton<AdaptManager> {
   void SendLeaderboardRecode(int type, int count);
   void SendAchievementRecode(int type, int count);
   // Nothing is sent: the player record is written to the log.
-  void SendGooglePlaySave();
+  void SendGooglePlaySave(const std::string& record);
   void SendShowMidAd();
   void SendHideMidAd();
   void SendShowBarAd();
@@ -87,6 +92,7 @@ class AdaptManager : public MonoSingleton<AdaptManager> {
 
   std::unique_ptr<INativeBridge> _bridge;
   MatchRequestHandler _matchRequests;
+  std::map<RECVTYPE, Receiver> _receivers;
 };
 
 }  // namespace holm

@@ -2,7 +2,7 @@
 // Advertising: the medium rectangle inside dialogs, interstitials between scenes and rewarded
 // videos. No ad provider is configured in this build, so the provider never starts, no ad object
 // exists, every show and hide request does nothing and a rewarded ad is never ready.
-#include "game/services/KeptInstance.h"
+#include "game/data/KeptInstance.h"
 
 namespace holm {
 

@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "game/services/KeptInstance.h"
+#include "game/data/KeptInstance.h"
 
 namespace holm {
 

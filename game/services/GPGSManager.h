@@ -1,7 +1,7 @@
 #pragma once
 // The online game service: sign-in, achievements and leaderboards. No game service is configured
 // in this build, so every sign-in fails (the game hears LOGOUT) and reports are only logged.
-#include "game/services/KeptInstance.h"
+#include "game/data/KeptInstance.h"
 
 namespace holm {
 

@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "game/services/KeptInstance.h"
+#include "game/data/KeptInstance.h"
 
 namespace holm {
 

@@ -10,8 +10,8 @@
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/tween/TweenHandle.h"
+#include "game/data/MonoSingleton.h"
 #include "game/shell/ClipInfo.h"
-#include "game/shell/MonoSingleton.h"
 
 namespace holm {
 

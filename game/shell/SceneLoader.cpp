@@ -7,18 +7,20 @@
 #include "engine/core/Time.h"
 #include "engine/routine/Routines.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/scene/World.h"
 #include "game/data/MetaInfo.h"
-#include "game/services/AdaptManager.h"
 #include "game/shell/AudioManager.h"
-#include "game/shell/MainScene.h"
-#include "game/stage/GameScene.h"
-#include "game/ui/UIManager.h"
+#include "game/shell/LoadingCover.h"
+#include "game/shell/ScenePaths.h"
+#include "game/shell/SceneScript.h"
 
 namespace holm {
 
 namespace {
-constexpr const char* kLoadingPopup = "LoadingPopup";
-}
+
+LoadingCover* FindCover() { return FindObjectOfType<LoadingCover>(); }
+
+}  // namespace
 
 void SceneLoader::SceneLoad(const std::string& path, int sceneNumber, GameMode gm, bool delay, Options option) {
   AudioManager::Instance()->StopSFXAll();
@@ -34,7 +36,7 @@ Routine SceneLoader::LoadScene(std::string path, int sceneIndex, GameMode gm, bo
   }
   std::shared_ptr<AsyncOperation> load = engine->scenes().LoadSceneAsync(path);
   load->allowSceneActivation = false;
-  UIManager::Instance()->Show(kLoadingPopup);
+  if (LoadingCover* cover = FindCover()) cover->ShowLoadingCover();
   Time::SetTimeScale(0);
   while (!load->isDone()) {
     if (load->progress() > kActivationProgress) load->allowSceneActivation = true;
@@ -43,7 +45,7 @@ Routine SceneLoader::LoadScene(std::string path, int sceneIndex, GameMode gm, bo
   Time::SetTimeScale(1);
   // A failed load keeps the old scene, which would otherwise stay covered.
   if (!load->succeeded()) {
-    UIManager::Instance()->Hide(kLoadingPopup);
+    if (LoadingCover* cover = FindCover()) cover->HideLoadingCover();
     co_return;
   }
   Log::Info("SceneLoader : {} loaded at frame {}", path, Time::frameCount());
@@ -51,18 +53,12 @@ Routine SceneLoader::LoadScene(std::string path, int sceneIndex, GameMode gm, bo
 }
 
 void SceneLoader::OnLoaded(const std::string& path, int sceneIndex, GameMode gm, const Options& option) {
-  if (path == GameScene::GetScenePath()) {
-    GameObject* uiRoot = GameObject::Find("UIRoot");
-    GameScene* gameScene = uiRoot ? uiRoot->GetComponent<GameScene>() : nullptr;
-    if (!gameScene) {
-      Log::Error("SceneLoader: the game scene has no GameScene on \"UIRoot\"");
-      return;
-    }
-    Routines::Start(*this, gameScene->SetStage(gm, sceneIndex, option));
-    return;
-  }
-  if (path == MainScene::GetScenePath() && option.Get<bool>("isMulti", false))
-    AdaptManager::Instance()->SendMultiplay();
+  if (SceneScript* script = FindObjectOfType<SceneScript>())
+    script->OnSceneLoaded(*this, sceneIndex, gm, option);
+  else if (path == ScenePaths::Game)
+    Log::Error("SceneLoader: the game scene has no GameScene on \"UIRoot\"");
+  const auto arrival = _arrivals.find(path);
+  if (arrival != _arrivals.end() && arrival->second) arrival->second(option);
 }
 
 }  // namespace holm

@@ -3,7 +3,7 @@
 // through the save-file manager's reader of that file.
 #include <optional>
 
-#include "game/world/CarPathList.h"
+#include "game/data/CarPathList.h"
 
 namespace holm {
 

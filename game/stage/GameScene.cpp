@@ -4,6 +4,8 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/resources/ResourceStore.h"
+#include "engine/routine/Routines.h"
+#include "game/shell/SceneLoader.h"
 #include "game/stage/CarPathInfoReader.h"
 #include "game/stage/EntryPlacer.h"
 #include "game/stage/GSE_MainClass.h"
@@ -33,6 +35,10 @@ std::string ReadDescription(const std::string& path) {
 }
 
 }  // namespace
+
+void GameScene::OnSceneLoaded(SceneLoader& loader, int sceneIndex, GameMode gm, const Options& option) {
+  Routines::Start(loader, SetStage(gm, sceneIndex, option));
+}
 
 std::string GameScene::GetStageDataPath(GameMode gm, int stageNumber) {
   switch (gm) {
@@ -90,7 +96,7 @@ void GameScene::ShowRunController(GameMode gm, int stageNumber, const Options& o
   runOptions.Set("stageNumber", stageNumber);
   UIManager* ui = UIManager::Instance();
   _view = ui->Show<GameView>(runOptions);
-  ui->Show("LoadingPopup");
+  ui->Show(UIManager::kLoadingView);
 }
 
 StageGroups GameScene::ResetGroups(Transform& gameRoot) {
@@ -148,7 +154,7 @@ void GameScene::HandOutCarPaths(int stageNumber, const StageGroups& groups) {
 
 void GameScene::FinishLoading() {
   Log::Info("GameScene_4");
-  UIManager::Instance()->Hide("LoadingPopup");
+  UIManager::Instance()->Hide(UIManager::kLoadingView);
   Time::SetTimeScale(1);
 }
 

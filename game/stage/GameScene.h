@@ -11,6 +11,8 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
 #include "game/data/GameMode.h"
+#include "game/shell/ScenePaths.h"
+#include "game/shell/SceneScript.h"
 #include "game/stage/GameView.h"
 #include "game/stage/StageGroups.h"
 
@@ -19,14 +21,16 @@ namespace holm {
 class DescriptionProblems;
 struct GSE_MainClass;
 
-class GameScene : public Behaviour {
+class GameScene : public SceneScript {
  public:
-  static const char* GetScenePath() { return "Scene/Game"; }
+  static const char* GetScenePath() { return ScenePaths::Game; }
   // "Json/mapData/7", "Json/mapData/M07", "Json/mapData/challenge".
   static std::string GetStageDataPath(GameMode gm, int stageNumber);
 
   // Builds the whole stage at once with the time scale at 0, then waits one frame.
   Routine SetStage(GameMode gm, int stageNumber, Options options);
+  // Runs SetStage as a routine of the loader.
+  void OnSceneLoaded(SceneLoader& loader, int sceneIndex, GameMode gm, const Options& option) override;
 
   GameView* view() const { return _view.Get(); }
 

@@ -16,12 +16,12 @@
 #include "game/data/GamePhase.h"
 #include "game/stage/GameViewWidgets.h"
 #include "game/stage/ItemType.h"
-#include "game/stage/RunProgress.h"
 #include "game/ui/ViewBase.h"
 #include "game/world/NoticeKind.h"
 #include "game/world/RunCamera.h"
 #include "game/world/RunControl.h"
 #include "game/world/RunPlayerCar.h"
+#include "game/world/RunProgress.h"
 #include "game/world/RunReports.h"
 
 namespace holm {

@@ -5,16 +5,18 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "game/world/RunRoad.h"
 
 namespace holm {
 
-class MapTool : public Behaviour {
+class MapTool : public RunRoad {
  public:
   static void Describe(ComponentTypeBuilder<MapTool>& t);
 
   void OnReset();
   // Seconds: remainCount when it is above 0, else two per road piece (the start piece included).
   int GetRemainTime() const;
+  int RoadLevel() const override { return roadLevel; }
 
   int roadLevel = 4;
   int remainCount = -1;

@@ -1,6 +1,7 @@
 #include "game/ui/GameUiComponents.h"
 
 #include "game/ui/ParticleGenerator.h"
+#include "game/ui/TutorialPointerImage.h"
 #include "game/ui/UISafearea.h"
 #include "game/ui/ViewBase.h"
 
@@ -11,6 +12,7 @@ void RegisterGameUiComponents() {
   registry.Add<ViewBase>("ViewBase");
   registry.Add<ParticleGenerator>("ParticleGenerator");
   registry.Add<UISafearea>("UISafearea");
+  registry.Add<TutorialPointerImage>("TutorialPointerImage");
 }
 
 }  // namespace holm

@@ -2,7 +2,8 @@
 
 namespace holm {
 
-// Registers the view base and the particle generator, so view and effect templates can carry them.
+// Registers the view base, the particle generator and the HUD's widgets, so view and effect templates
+// can carry them.
 void RegisterGameUiComponents();
 
 }  // namespace holm

@@ -7,14 +7,17 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/Options.h"
-#include "game/shell/MonoSingleton.h"
-#include "game/shell/TypeName.h"
+#include "game/data/MonoSingleton.h"
+#include "game/data/TypeName.h"
+#include "game/shell/LoadingCover.h"
 #include "game/ui/ViewBase.h"
 
 namespace holm {
 
-class UIManager : public MonoSingleton<UIManager> {
+class UIManager : public MonoSingleton<UIManager>, public LoadingCover {
  public:
+  static constexpr const char* kLoadingView = "LoadingPopup";
+
   void Initialize() override;
   // The back key goes to the top view, once per frame.
   void Update() override;
@@ -33,6 +36,9 @@ class UIManager : public MonoSingleton<UIManager> {
   void Hide(const std::string& viewName, bool isDestory = false);
   // Hide for a view below the top, leaving the depth counter and base views alone.
   void HideForce(const std::string& viewName, bool isDestory = false);
+  // The scene loader's cover: the loading view.
+  void ShowLoadingCover() override { Show(kLoadingView); }
+  void HideLoadingCover() override { Hide(kLoadingView); }
   bool IsTopView(const std::string& viewName);
   // The first view on the stack, from the top, shown under `viewName`.
   ViewBase* GetView(const std::string& viewName);

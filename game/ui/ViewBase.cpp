@@ -6,8 +6,8 @@
 #include "engine/routine/Routine.h"
 #include "engine/routine/Routines.h"
 #include "engine/template/TemplateInstantiator.h"
+#include "game/data/TypeName.h"
 #include "game/data/UIConstants.h"
-#include "game/shell/TypeName.h"
 #include "game/ui/UIManager.h"
 
 namespace holm {

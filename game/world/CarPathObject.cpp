@@ -14,10 +14,10 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/Layers.h"
 #include "engine/template/TemplateInstantiator.h"
+#include "game/data/CarPathList.h"
 #include "game/data/MetaInfo.h"
 #include "game/progress/MainManager.h"
 #include "game/world/CarPathFollowObject.h"
-#include "game/world/CarPathList.h"
 #include "game/world/GeneratePath.h"
 #include "game/world/RunReports.h"
 

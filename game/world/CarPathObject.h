@@ -9,7 +9,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
-#include "game/world/CarPath.h"
+#include "game/data/CarPath.h"
 #include "game/world/CarType.h"
 #include "game/world/LaneType.h"
 #include "game/world/RunPlayerCar.h"

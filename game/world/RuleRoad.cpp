@@ -1,9 +1,8 @@
 #include "game/world/RuleRoad.h"
 
-#include <cctype>
-
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
+#include "game/world/RunRoad.h"
 
 namespace holm {
 
@@ -13,12 +12,8 @@ PathCreator* RuleRoad::Path() {
 }
 
 int RuleRoad::Level() {
-  GameObject* plane = GameObject::Find("Plane");
-  if (plane && plane->transform().childCount() > 0) {
-    const std::string& first = plane->transform().GetChild(0)->gameObject().name;
-    if (!first.empty() && std::isdigit(static_cast<unsigned char>(first[0]))) return first[0] - '0';
-  }
-  Log::Once("RuleRoad.Level", "Rule objects: the road has no named piece; road level 4 is assumed");
+  if (const RunRoad* road = RunRoad::Find()) return road->RoadLevel();
+  Log::Once("RuleRoad.Level", "Rule objects: the road has no road builder; road level 4 is assumed");
   return 4;
 }
 

@@ -14,8 +14,7 @@ class RuleRoad {
 
   // The path holder on "Plane", or null.
   static PathCreator* Path();
-  // Lanes each way. Road pieces are named after their level ("3_A1"), and the road always starts with
-  // its start piece; 4 (the road builder's default) when the road has no named piece.
+  // Lanes each way, as the road builder on "Plane" says; 4 (its default) when there is none.
   static int Level();
 
   // Where an object stands along the road: its closest distance, mirrored for an object that faces

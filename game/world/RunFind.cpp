@@ -4,6 +4,7 @@
 #include "game/world/RunControl.h"
 #include "game/world/RunPlayerCar.h"
 #include "game/world/RunReports.h"
+#include "game/world/RunRoad.h"
 
 namespace holm {
 namespace {
@@ -19,6 +20,7 @@ T* FindOn(const std::string& objectName) {
 RunReports* RunReports::Find() { return FindOn<RunReports>("GameView"); }
 RunPlayerCar* RunPlayerCar::Find() { return FindOn<RunPlayerCar>("PlayerCar"); }
 RunCamera* RunCamera::Find() { return FindOn<RunCamera>("btnCameraControl"); }
+RunRoad* RunRoad::Find() { return FindOn<RunRoad>("Plane"); }
 RunControl* RunControl::Find(const std::string& name) { return FindOn<RunControl>(name); }
 
 }  // namespace holm

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <optional>
 
-#include "game/world/CarPathList.h"
+#include "game/data/CarPathList.h"
 
 namespace holm {
 

@@ -9,8 +9,8 @@
 #include "StageAuthor.h"
 #include "engine/core/Log.h"
 #include "engine/resources/ResourceStore.h"
+#include "game/data/CarPathList.h"
 #include "game/stage/GameScene.h"
-#include "game/world/CarPathList.h"
 
 namespace holm {
 

@@ -7,9 +7,9 @@
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Tween.h"
 #include "game/shell/AudioManager.h"
-#include "game/stage/RunProgress.h"
 #include "game/vehicle/controls/CanvasTouch.h"
 #include "game/vehicle/controls/DriveInput.h"
+#include "game/world/RunProgress.h"
 #include "game/world/RunReports.h"
 
 namespace holm {

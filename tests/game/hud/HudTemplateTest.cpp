@@ -5,7 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "HudFixture.h"
-#include "game/screens/TutorialPointerImage.h"
+#include "game/ui/TutorialPointerImage.h"
 #include "game/vehicle/camera/MirrorImage.h"
 #include "game/vehicle/controls/GearButton.h"
 

@@ -9,8 +9,8 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/NullAudioBackend.h"
 #include "game/match/MatchComponents.h"
+#include "game/screens/ScreenComponents.h"
 #include "game/shell/AudioManager.h"
-#include "game/shell/ShellComponents.h"
 #include "game/ui/UIManager.h"
 #include "tests/game/fakes/RunFakes.h"
 #include "tests/game/screens/ScreensFixture.h"
@@ -30,7 +30,7 @@ class CountdownTest : public screentest::ScreensFixture {
   void SetUp() override {
     ScreensFixture::SetUp();
     RegisterAudioComponents();
-    RegisterShellComponents();
+    RegisterScreenComponents();
     RegisterMatchComponents();
     engine.AddSystem(&audio);
     run = GameObject::Create("GameView")->AddComponent<test::RecordingRunReports>();

@@ -2,6 +2,7 @@
 // and the road distance still to drive.
 #include "ParkingFixture.h"
 #include "engine/path/PathCreator.h"
+#include "game/stage/MapTool.h"
 #include "game/world/GoalObject.h"
 
 using namespace holm;
@@ -13,10 +14,11 @@ constexpr const char* kGoal = "Prefabs/InGame/MissionObject/GoalMObject";
 
 class GoalTest : public ParkingTest {
  protected:
-  // A road of `level`: its start piece names the level, its reference path is a loop.
+  // A road of `level`, as its builder and its start piece say; its reference path is a loop.
   void MakeRoad(int level) {
     GameObject* plane = GameObject::Create("Plane", &missionGroup->transform().parent()->gameObject().transform());
     GameObject::Create(std::to_string(level) + "_C3", &plane->transform());
+    plane->AddComponent<MapTool>()->roadLevel = level;
     plane->AddComponent<PathCreator>()->SetBezierPath(
         BezierPath({{0, 0, 0}, {0, 0, 200}, {40, 0, 200}, {40, 0, 0}}, true));
     path = plane->GetComponent<PathCreator>();

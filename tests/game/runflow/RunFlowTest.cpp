@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "RunFlowFixture.h"
-#include "game/shell/MainScene.h"
+#include "game/screens/MainScene.h"
 
 using namespace holm;
 using namespace holm::runtest;

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/app/Engine.h"
-#include "game/shell/MonoSingleton.h"
+#include "game/data/MonoSingleton.h"
 
 using namespace holm;
 

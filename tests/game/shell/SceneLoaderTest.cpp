@@ -3,8 +3,8 @@
 #include "ShellFixture.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "game/screens/MainScene.h"
 #include "game/shell/AudioManager.h"
-#include "game/shell/MainScene.h"
 #include "game/shell/SceneLoader.h"
 #include "game/stage/GameScene.h"
 

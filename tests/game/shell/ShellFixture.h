@@ -24,9 +24,9 @@
 #include "engine/template/TemplateInstantiator.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/UiComponents.h"
+#include "game/screens/ScreenComponents.h"
 #include "game/services/AdaptManager.h"
 #include "game/services/GdprManager.h"
-#include "game/shell/ShellComponents.h"
 #include "game/stage/StageComponents.h"
 #include "game/ui/GameUiComponents.h"
 #include "game/world/WorldComponents.h"
@@ -88,7 +88,7 @@ inline void RegisterShellTestTypes() {
   RegisterGameUiComponents();
   RegisterWorldComponents();
   RegisterStageComponents();
-  RegisterShellComponents();
+  RegisterScreenComponents();
 }
 
 class ShellTest : public ::testing::Test {

@@ -5,8 +5,8 @@
 
 #include "TrafficFixture.h"
 #include "engine/core/Log.h"
+#include "game/data/CarPathList.h"
 #include "game/progress/FileManager.h"
-#include "game/world/CarPathList.h"
 
 using namespace holm;
 using namespace holm::traffictest;

@@ -1,7 +1,7 @@
 #pragma once
 // Base of the managers that live from first use to the end of the app, under "_Managers".
 #include "engine/scene/GameObject.h"
-#include "game/shell/TypeName.h"
+#include "game/data/TypeName.h"
 
 namespace holm {
 

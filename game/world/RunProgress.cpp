@@ -1,6 +1,6 @@
-#include "game/stage/RunProgress.h"
+#include "game/world/RunProgress.h"
 
-#include "game/stage/MainManagerRunProgress.h"
+#include "game/world/MainManagerRunProgress.h"
 
 namespace holm {
 

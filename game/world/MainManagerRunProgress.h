@@ -1,6 +1,6 @@
 #pragma once
 // The run's player-record operations on the player record that MainManager keeps.
-#include "game/stage/RunProgress.h"
+#include "game/world/RunProgress.h"
 
 namespace holm {
 

@@ -1,4 +1,4 @@
-#include "game/shell/MainScene.h"
+#include "game/screens/MainScene.h"
 
 #include <vector>
 

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "game/world/CarPath.h"
+#include "game/data/CarPath.h"
 
 namespace holm {
 

@@ -1,4 +1,4 @@
-#include "game/stage/MainManagerRunProgress.h"
+#include "game/world/MainManagerRunProgress.h"
 
 #include "game/progress/MainManager.h"
 

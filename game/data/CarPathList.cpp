@@ -1,4 +1,4 @@
-#include "game/world/CarPathList.h"
+#include "game/data/CarPathList.h"
 
 #include <algorithm>
 

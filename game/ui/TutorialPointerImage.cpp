@@ -1,4 +1,4 @@
-#include "game/screens/TutorialPointerImage.h"
+#include "game/ui/TutorialPointerImage.h"
 
 #include <cmath>
 

@@ -3,7 +3,7 @@
 // is kept across scene changes, on a root object named after the manager, and any later one
 // destroys its object as it wakes.
 #include "engine/scene/GameObject.h"
-#include "game/shell/TypeName.h"
+#include "game/data/TypeName.h"
 
 namespace holm {
 

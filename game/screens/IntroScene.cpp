@@ -1,4 +1,4 @@
-#include "game/shell/IntroScene.h"
+#include "game/screens/IntroScene.h"
 
 #include "game/progress/MainManager.h"
 #include "game/ui/UIManager.h"

@@ -1,11 +1,11 @@
-#include "game/shell/IntroView.h"
+#include "game/screens/IntroView.h"
 
 #include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
 #include "game/progress/MainManager.h"
+#include "game/screens/MainScene.h"
 #include "game/services/GdprManager.h"
 #include "game/services/MoreManager.h"
-#include "game/shell/MainScene.h"
 #include "game/shell/SceneLoader.h"
 #include "game/shell/ScenePaths.h"
 
