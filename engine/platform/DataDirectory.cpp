@@ -57,7 +57,9 @@ bool DataDirectory::Ensure() {
   const std::filesystem::path path = Path();
   std::error_code error;
   std::filesystem::create_directories(path, error);
-  if (std::filesystem::is_directory(path, error)) return true;
+  // Its own error code, so the reason creating failed is the one reported.
+  std::error_code ignored;
+  if (std::filesystem::is_directory(path, ignored)) return true;
   Log::Error("Data directory {} cannot be created: {}", path.string(), error.message());
   return false;
 }

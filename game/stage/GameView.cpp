@@ -14,10 +14,10 @@
 #include "game/data/MetaInfo.h"
 #include "game/data/TextManager.h"
 #include "game/progress/MainManager.h"
-#include "game/screens/MainScene.h"
 #include "game/services/AdaptManager.h"
 #include "game/shell/AudioManager.h"
 #include "game/shell/SceneLoader.h"
+#include "game/shell/ScenePaths.h"
 #include "game/stage/GameScene.h"
 #include "game/stage/MapTool.h"
 #include "game/ui/TutorialPointerImage.h"
@@ -478,8 +478,8 @@ LambdaFunc GameView::GameSceneLoad(int stageNumber) const {
 
 LambdaFunc GameView::LobbyLoad(int fullAdsKind, Options options) const {
   return [progress = _progress, fullAdsKind, options = std::move(options)] {
-    SceneLoader::Instance()->SceneLoad(MainScene::GetScenePath(), 0, GameMode::GM_STAGE,
-                                       progress->SetFullAds(fullAdsKind), options);
+    SceneLoader::Instance()->SceneLoad(ScenePaths::Main, 0, GameMode::GM_STAGE, progress->SetFullAds(fullAdsKind),
+                                       options);
   };
 }
 

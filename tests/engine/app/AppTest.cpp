@@ -128,7 +128,7 @@ TEST_F(AppTest, RunsThatCannotStartFailWithAMessage) {
          std::ofstream(dir.path() / "file") << "x";
          o.dataDir = dir.path() / "file";
        },
-       1, "cannot be created"},
+       1, "cannot be created: Not a directory"},
       {"unknown start scene", [](AppOptions&, std::string& scene) { scene = "Scene/Nope"; }, 1, "could not be built"},
   };
   for (const Case& c : cases) {
