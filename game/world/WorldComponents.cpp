@@ -4,9 +4,11 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "game/world/CartObject.h"
 #include "game/world/GeneratePath.h"
+#include "game/world/HighwayCarGenerator.h"
 #include "game/world/NoticePopupGenerateObject.h"
 #include "game/world/ParkingComponents.h"
 #include "game/world/PatrolCar2Object.h"
+#include "game/world/PatrolCar2SubObject.h"
 #include "game/world/PatrolCarObject.h"
 #include "game/world/RuleComponents.h"
 #include "game/world/TrafficComponents.h"
@@ -18,6 +20,8 @@ void RegisterWorldComponents() {
   registry.Add<CartObject>("CartObject");
   registry.Add<PatrolCarObject>("PatrolCarObject");
   registry.Add<PatrolCar2Object>("PatrolCar2Object");
+  registry.Add<PatrolCar2SubObject>("PatrolCar2SubObject");
+  registry.Add<HighwayCarGenerator>("HighwayCarGenerator");
   registry.Add<NoticePopupGenerateObject>("NoticePopupGenerateObject");
   registry.Add<GeneratePath>("GeneratePath");
   // The road's reference path and every car path are held by the path library's component.

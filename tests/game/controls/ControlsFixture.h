@@ -141,6 +141,8 @@ class ControlsTest : public shelltest::ShellTest {
     GameObject* car = GameObject::Create("PatrolCar2", &objects->transform());
     car->transform().SetPosition(position);
     auto* patrol = car->AddComponent<PatrolCar2Object>();
+    // A car still standing out its start wait, which its first frame sets from waitTime.
+    patrol->waitTime = delayTime;
     patrol->delayTime = delayTime;
     return patrol;
   }

@@ -1,5 +1,5 @@
 #pragma once
-// A headless world with physics and the shipped assets, a straight car-path loop, and stand-ins for
+// A headless world with physics, tweens and the shipped assets, a straight car-path loop, and stand-ins for
 // the run controller and the player's car.
 #include <gtest/gtest.h>
 
@@ -18,6 +18,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Layers.h"
 #include "engine/template/Template.h"
+#include "engine/tween/TweenManager.h"
 #include "game/stage/StageComponents.h"
 #include "game/world/CarPathFollowObject.h"
 #include "game/world/CarPathObject.h"
@@ -85,11 +86,15 @@ class TrafficTest : public ::testing::Test {
 
   void Run(float seconds) { engine.RunFrames(static_cast<int>(seconds / kFrame + 0.5f), kFrame); }
 
-  TrafficTest() { engine.AddSystem(&audio); }
+  TrafficTest() {
+    engine.AddSystem(&tweens);
+    engine.AddSystem(&audio);
+  }
 
   Engine engine;
   PhysicsSystem physics{engine};
   AudioSystem audio{std::make_unique<NullAudioBackend>()};
+  TweenManager tweens;
 };
 
 }  // namespace holm::traffictest
