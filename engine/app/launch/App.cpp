@@ -117,8 +117,9 @@ int App::LockDataDirectory() {
                                   directory.string() +
                                   ". This copy closes so that neither overwrites the other's progress.";
       Log::Error("{}", message);
-      if (ChooseMode() == Mode::Windowed)
-        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, "Already running", message.c_str(), nullptr);
+      if (ChooseMode() == Mode::Windowed &&
+          SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, "Already running", message.c_str(), nullptr) != 0)
+        Log::Warn("The message could not be shown on screen: {}", SDL_GetError());
       return kDataDirectoryInUse;
     }
   }
