@@ -2,10 +2,9 @@
 
 #include <charconv>
 #include <cmath>
-#include <fstream>
 #include <limits>
 #include <nlohmann/json.hpp>
-#include <sstream>
+#include <optional>
 
 #include "engine/core/Log.h"
 #include "engine/platform/AtomicFile.h"
@@ -41,11 +40,13 @@ Preferences& Preferences::Get() {
 void Preferences::Reopen() { Shared().reset(); }
 
 void Preferences::Load() {
-  std::ifstream in(_file, std::ios::binary);
-  if (!in) return;  // no store yet
-  std::stringstream text;
-  text << in.rdbuf();
-  const nlohmann::json root = nlohmann::json::parse(text.str(), nullptr, false);
+  const AtomicFile::Contents contents = AtomicFile::Read(_file, AtomicFile::kTableLimit);
+  if (!contents.exists()) return;  // no store yet
+  if (!contents.read()) {
+    MoveAside(contents.problem);
+    return;
+  }
+  const nlohmann::json root = nlohmann::json::parse(contents.text, nullptr, false);
   if (!root.is_object()) {
     MoveAside(root.is_discarded() ? "not JSON" : "not a JSON object");
     return;
@@ -68,11 +69,8 @@ void Preferences::Load() {
 }
 
 void Preferences::MoveAside(const std::string& reason) {
-  std::filesystem::path aside = _file;
-  aside += ".corrupt";
-  std::error_code error;
-  std::filesystem::rename(_file, aside, error);
-  const std::string where = error ? "could not be moved aside (" + error.message() + ")" : "moved to " + aside.string();
+  const std::optional<std::filesystem::path> aside = AtomicFile::MoveAside(_file);
+  const std::string where = aside ? "moved to " + aside->string() : "could not be moved aside";
   Log::Once("prefs.corrupt:" + _file.string(),
             "Preferences file " + _file.string() + " is unreadable (" + reason + "); " + where + ", starting empty");
 }
@@ -133,7 +131,11 @@ bool Preferences::Save() {
   }
   // Texts are not checked for UTF-8 on the way in; broken bytes are replaced rather than failing the save.
   const std::string text = root.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
-  if (!AtomicFile::Write(_file, text)) return false;
+  std::string error;
+  if (!AtomicFile::Write(_file, text, &error)) {
+    Log::Error("Preferences could not be saved: {}", error);
+    return false;
+  }
   _dirty = false;
   return true;
 }

@@ -12,7 +12,7 @@ namespace holm {
 class Preferences {
  public:
   // Loads `file` if it exists. A file that cannot be read as a store is moved aside to
-  // "<file>.corrupt" and the store starts empty.
+  // "<file>.corrupt-<UTC time>" and the store starts empty.
   explicit Preferences(std::filesystem::path file);
 
   // The game's store, "prefs.json" in the data directory, opened on first use.

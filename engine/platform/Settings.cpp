@@ -1,11 +1,10 @@
 #include "engine/platform/Settings.h"
 
-#include <fstream>
 #include <limits>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "engine/core/Log.h"
+#include "engine/platform/AtomicFile.h"
 #include "engine/platform/DataDirectory.h"
 
 namespace holm {
@@ -20,11 +19,11 @@ std::unique_ptr<Settings>& Shared() {
 Settings::Settings() : _root(std::make_shared<nlohmann::json>(nlohmann::json::object())) {}
 
 Settings Settings::FromFile(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return Settings();
-  std::stringstream text;
-  text << in.rdbuf();
-  return FromText(text.str(), file.string());
+  const AtomicFile::Contents contents = AtomicFile::Read(file, AtomicFile::kTableLimit);
+  if (contents.read()) return FromText(contents.text, file.string());
+  if (contents.exists())
+    Log::Once("settings.unread:" + file.string(), "Settings " + contents.problem + "; using the defaults");
+  return Settings();
 }
 
 Settings Settings::FromText(const std::string& json, const std::string& sourceName) {

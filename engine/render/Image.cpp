@@ -7,6 +7,8 @@
 #include <fstream>
 #include <iterator>
 
+#include "engine/platform/AtomicFile.h"
+
 namespace holm {
 
 namespace {
@@ -52,9 +54,17 @@ std::optional<Image> Image::ReadPng(const std::string& path) {
   return Decode(bytes);
 }
 
-bool Image::WritePng(const std::string& path) const {
-  if (empty()) return false;
-  return stbi_write_png(path.c_str(), _width, _height, 4, _pixels.data(), _width * 4) != 0;
+// Encoded in memory first: the library's own file writer does not report failed writes.
+bool Image::WritePng(const std::string& path, std::string* error) const {
+  std::string png;
+  const auto append = [](void* out, void* data, int size) {
+    static_cast<std::string*>(out)->append(static_cast<const char*>(data), static_cast<size_t>(size));
+  };
+  if (empty() || !stbi_write_png_to_func(append, &png, _width, _height, 4, _pixels.data(), _width * 4)) {
+    if (error) *error = path + ": the picture could not be encoded";
+    return false;
+  }
+  return AtomicFile::Write(path, png, error);
 }
 
 }  // namespace holm

@@ -28,7 +28,8 @@ class Image {
   // PNG (or any format stb_image reads) from memory; nullopt when the bytes do not decode.
   static std::optional<Image> Decode(const std::vector<unsigned char>& bytes);
   static std::optional<Image> ReadPng(const std::string& path);
-  bool WritePng(const std::string& path) const;
+  // Replaces the file whole; false, with the reason in `error`, when encoding or any write step fails.
+  bool WritePng(const std::string& path, std::string* error = nullptr) const;
 
  private:
   int _width = 0;

@@ -113,8 +113,9 @@ bool RenderSystem::SaveScreenshot(const std::string& pngPath, const RenderTextur
     Log::Warn("No screenshot: {} has no pixels to read", _renderer->description());
     return false;
   }
-  if (!image.WritePng(pngPath)) {
-    Log::Warn("The screenshot could not be written to {}", pngPath);
+  std::string error;
+  if (!image.WritePng(pngPath, &error)) {
+    Log::Error("The screenshot could not be written: {}", error);
     return false;
   }
   Log::Info("Screenshot {}x{} written to {}", image.width(), image.height(), pngPath);

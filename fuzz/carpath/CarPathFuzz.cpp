@@ -6,9 +6,15 @@
 #include <string_view>
 
 #include "engine/core/Log.h"
+#include "fuzz/FreshDataHome.h"
 #include "game/data/CarPathList.h"
 
 using namespace holm;
+
+namespace {
+// Made before the first input and kept for the whole run.
+const holm::fuzz::FreshDataHome dataHome;
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const bool quiet = (Log::SetConsoleLevel(spdlog::level::off), true);

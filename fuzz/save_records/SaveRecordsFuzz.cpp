@@ -1,10 +1,12 @@
-// Any bytes as a player record, a settings record and an identifier file: nothing may crash, and a
-// record that was accepted must survive a write and a read unchanged.
+// Any bytes as a player record, a settings record and an identifier file: nothing may crash, a
+// repaired record is playable, and a record that was accepted must survive a write and a read
+// unchanged.
 #include <cstdint>
 #include <cstdlib>
 #include <string_view>
 
 #include "engine/core/Log.h"
+#include "fuzz/FreshDataHome.h"
 #include "game/progress/HardWareInfo.h"
 #include "game/progress/UUID.h"
 #include "game/progress/UserInfo.h"
@@ -21,6 +23,11 @@ void CheckRoundTrip(const Record& record) {
 
 }  // namespace
 
+namespace {
+// Made before the first input and kept for the whole run.
+const holm::fuzz::FreshDataHome dataHome;
+}  // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const bool quiet = (Log::SetConsoleLevel(spdlog::level::off), true);
   (void)quiet;
@@ -29,6 +36,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     user->Repair();
     if (user->carList.size() < UserInfo::kCarCount || user->carUpgradeList.size() < UserInfo::kCarCount ||
         user->carExpList.size() < UserInfo::kCarCount)
+      std::abort();
+    // A repaired record can always be played: a car it owns is selected and its gold is not negative.
+    if (user->carIndex < 0 || user->carIndex >= static_cast<int>(UserInfo::kCarCount) ||
+        !user->carList[user->carIndex] || user->gold < 0)
       std::abort();
     CheckRoundTrip(*user);
   }

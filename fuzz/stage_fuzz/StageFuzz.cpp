@@ -9,6 +9,7 @@
 
 #include "../../tests/game/stage/StageFixture.h"
 #include "engine/core/Log.h"
+#include "fuzz/FreshDataHome.h"
 
 using namespace holm;
 using namespace holm::stagetest;
@@ -40,6 +41,11 @@ class FuzzStage {
   std::unique_ptr<StageWorld> _world;
 };
 
+}  // namespace
+
+namespace {
+// Made before the first input and kept for the whole run.
+const holm::fuzz::FreshDataHome dataHome;
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

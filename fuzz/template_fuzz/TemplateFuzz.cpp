@@ -13,6 +13,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/template/TemplateInstantiator.h"
 #include "engine/template/TemplateSceneBuilder.h"
+#include "fuzz/FreshDataHome.h"
 
 using namespace holm;
 
@@ -115,6 +116,11 @@ struct Harness {
   std::string input;
 };
 
+}  // namespace
+
+namespace {
+// Made before the first input and kept for the whole run.
+const holm::fuzz::FreshDataHome dataHome;
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "fuzz/FreshDataHome.h"
 #include "game/data/MetaInfo.h"
 #include "game/data/Parser.h"
 #include "game/data/TextData.h"
@@ -18,6 +19,11 @@ void CheckRow(const Car_Table& car) {
   if (car.CameraList.size() > 8 || car.Exp.empty() || car.Tire_FCS.empty() || car.Maxspeed_Status.empty()) std::abort();
 }
 
+}  // namespace
+
+namespace {
+// Made before the first input and kept for the whole run.
+const holm::fuzz::FreshDataHome dataHome;
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

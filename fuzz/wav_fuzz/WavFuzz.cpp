@@ -6,6 +6,12 @@
 #include <string>
 
 #include "engine/audio/WavDecoder.h"
+#include "fuzz/FreshDataHome.h"
+
+namespace {
+// Made before the first input and kept for the whole run.
+const holm::fuzz::FreshDataHome dataHome;
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::string error;

@@ -1,9 +1,9 @@
 #pragma once
-// Whole-file reads and crash-safe replacement of small files. A write goes to a temporary file in the
-// same folder, is flushed to the disk and renamed over the old file, whose content is kept beside it
-// as "<name>.bak"; so at every moment the file holds either the old or the new content in full.
+// Crash-safe replacement of a small file that keeps the content before it as "<name>.bak". Only
+// content worth keeping becomes the backup: anything else found in the file's place (a damaged
+// record, a folder, a pipe) is moved aside instead, so it can never push a good backup out.
+#include <cstddef>
 #include <filesystem>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -11,14 +11,21 @@ namespace holm {
 
 class BackedUpFile {
  public:
-  // The whole file, or nullopt with the reason in `error`.
-  static std::optional<std::string> Read(const std::filesystem::path& file, std::string* error = nullptr);
-  // Replaces `file` with `text`, keeping its previous content as the backup. Creates missing folders.
-  static bool Write(const std::filesystem::path& file, std::string_view text, std::string* error = nullptr);
+  // What a file of one kind may hold.
+  struct Kind {
+    size_t maxBytes;
+    bool (*isValid)(std::string_view text);
+  };
+
+  // Replaces `file` with `text`; false, with the reason in `error`, when any step fails, and then
+  // the file and its backup are as they were (or, when the old file was damaged, kept aside).
+  static bool Write(const std::filesystem::path& file, std::string_view text, const Kind& kind, std::string* error);
   static std::filesystem::path BackupPath(const std::filesystem::path& file);
-  // Renames `file` to "<name>.corrupt-<UTC time>" (with a counter when that exists) so that it is kept
-  // but no longer read; the new path, or nullopt when the rename failed.
-  static std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& file);
+
+ private:
+  static bool KeepAsBackup(const std::filesystem::path& file, const Kind& kind, std::string* error);
+  static bool ClearBackupSlot(const std::filesystem::path& backup, std::string* error);
+  static bool SetAside(const std::filesystem::path& file, std::string* error);
 };
 
 }  // namespace holm

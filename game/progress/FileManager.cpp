@@ -4,12 +4,34 @@
 
 #include "engine/core/Log.h"
 #include "game/data/TextData.h"
-#include "game/progress/BackedUpFile.h"
+#include "game/progress/Saturating.h"
 #include "game/progress/UUID.h"
 
 namespace holm {
 
 namespace fs = std::filesystem;
+
+namespace {
+
+template <typename Record>
+bool IsRecord(std::string_view text) {
+  return Record::FromJson(text).has_value();
+}
+
+bool HasContent(std::string_view text) { return !text.empty(); }
+
+bool IsIdentifier(std::string_view text) { return UUID::IsDeviceIdentifier(std::string(text)); }
+
+constexpr BackedUpFile::Kind kAnyFile{AtomicFile::kTableLimit, HasContent};
+constexpr BackedUpFile::Kind kUserInfoFile{AtomicFile::kRecordLimit, IsRecord<UserInfo>};
+constexpr BackedUpFile::Kind kHardWareInfoFile{AtomicFile::kRecordLimit, IsRecord<HardWareInfo>};
+constexpr BackedUpFile::Kind kUUIDFile{AtomicFile::kRecordLimit, IsIdentifier};
+
+std::string KeptAs(const std::optional<fs::path>& aside) {
+  return aside ? "kept as " + aside->filename().string() : "it could not be moved aside";
+}
+
+}  // namespace
 
 FileManager::FileManager(fs::path dataDirectory, TextResourceReader resources)
     : _dataDirectory(std::move(dataDirectory)), _resources(std::move(resources)) {}
@@ -22,28 +44,31 @@ void FileManager::SetResourceReader(TextResourceReader resources) { _resources =
 
 fs::path FileManager::FullPath(const std::string& path) const { return fs::path(_dataDirectory.string() + path); }
 
-std::string FileManager::ReadFile(const std::string& path) {
+AtomicFile::Contents FileManager::ReadContents(const std::string& path, size_t maxBytes) {
   // Without a data directory the paths would point at the file system's root.
   if (_dataDirectory.empty()) {
     Log::Error("The file could not be read: no data directory is set");
     return {};
   }
-  std::string error;
-  auto text = BackedUpFile::Read(FullPath(path), &error);
-  if (text) return std::move(*text);
-  Log::Warn("The file could not be read: {}", error);
+  AtomicFile::Contents contents = AtomicFile::Read(FullPath(path), maxBytes);
+  if (contents.read()) return contents;
+  Log::Warn("The file could not be read: {}", contents.problem);
   std::error_code ec;
   fs::create_directories(FullPath("/Json"), ec);
-  return {};
+  return contents;
 }
 
-bool FileManager::WriteFile(const std::string& text, const std::string& path) {
+std::string FileManager::ReadFile(const std::string& path) { return ReadContents(path, AtomicFile::kTableLimit).text; }
+
+bool FileManager::WriteFile(const std::string& text, const std::string& path) { return Store(text, path, kAnyFile); }
+
+bool FileManager::Store(const std::string& text, const std::string& path, const BackedUpFile::Kind& kind) {
   if (_dataDirectory.empty()) {
     Log::Error("The file could not be written: no data directory is set");
     return false;
   }
   std::string error;
-  if (BackedUpFile::Write(FullPath(path), text, &error)) return true;
+  if (BackedUpFile::Write(FullPath(path), text, kind, &error)) return true;
   Log::Error("The file could not be written: {}", error);
   return false;
 }
@@ -56,40 +81,57 @@ void FileManager::DeleteFile(const std::string& path) {
   fs::remove(BackedUpFile::BackupPath(FullPath(path)), ec);
 }
 
-// The record in `path`; when that file is missing or damaged, its backup. A damaged file is moved
-// aside (never deleted) so that it cannot be overwritten by the next write, and a usable backup is
-// restored at once so that a restart before the next write still finds the record.
+// The record in `path`; when that file is missing or not a valid record, its backup. Whatever was
+// found in the file's place is moved aside (never deleted), so that nothing overwrites it.
 template <typename Record>
 std::optional<Record> FileManager::ReadRecord(const std::string& path, bool& fileExisted) {
-  const fs::path file = FullPath(path);
-  const fs::path backupFile = BackedUpFile::BackupPath(file);
-  std::optional<fs::path> damagedAside;
-  bool damaged = false;
-  const std::string text = ReadFile(path);
-  fileExisted = !text.empty();
-  if (!text.empty()) {
-    if (auto record = Record::FromJson(text)) return record;
-    damaged = true;
-    damagedAside = BackedUpFile::MoveAside(file);
+  fileExisted = false;
+  if (_dataDirectory.empty()) return std::nullopt;
+  const AtomicFile::Contents main = ReadContents(path, AtomicFile::kRecordLimit);
+  fileExisted = main.exists();
+  std::string problem = main.problem;
+  if (main.read()) {
+    if (auto record = Record::FromJson(main.text, &problem)) return record;
   }
-  const std::string what = damaged ? path + " is not a valid record (kept as " +
-                                         (damagedAside ? damagedAside->filename().string() : "it was") + ")"
-                                   : path + " is missing";
-  const auto backup = BackedUpFile::Read(backupFile);
-  if (!backup || backup->empty()) {
-    if (damaged) Log::Error("{}; there is no backup, a new record is used", what);
+  if (!main.exists()) return ReadBackup<Record>(path, path + " is missing", true, fileExisted);
+  const std::optional<fs::path> aside = AtomicFile::MoveAside(FullPath(path));
+  const std::string what = path + " is not a valid record (" + problem + "; " + KeptAs(aside) + ")";
+  return ReadBackup<Record>(path, what, aside.has_value(), fileExisted);
+}
+
+// The backup of `path` when it is a valid record; it is put back in the file's place at once (when
+// that place is free) so that a restart before the next write still finds it.
+template <typename Record>
+std::optional<Record> FileManager::ReadBackup(const std::string& path, const std::string& what, bool mayRestore,
+                                              bool& fileExisted) {
+  const fs::path backupFile = BackedUpFile::BackupPath(FullPath(path));
+  const AtomicFile::Contents backup = AtomicFile::Read(backupFile, AtomicFile::kRecordLimit);
+  fileExisted = fileExisted || backup.exists();
+  if (!backup.exists()) {
+    if (fileExisted)
+      Log::Error("{}; there is no backup, a new record is used", what);
+    else
+      Log::Info("{}: there is no record yet, a new record is used", path);
     return std::nullopt;
   }
-  fileExisted = true;
-  if (auto record = Record::FromJson(*backup)) {
-    Log::Warn("{}; the backup is used", what);
-    BackedUpFile::Write(file, *backup);
-    return record;
+  std::string problem = backup.problem;
+  if (backup.read()) {
+    if (auto record = Record::FromJson(backup.text, &problem)) {
+      Log::Warn("{}; the backup is used", what);
+      if (mayRestore) Restore(path, backup.text);
+      return record;
+    }
   }
-  const auto backupAside = BackedUpFile::MoveAside(backupFile);
-  Log::Error("{}; the backup is not valid either (kept as {}), a new record is used", what,
-             backupAside ? backupAside->filename().string() : backupFile.filename().string());
+  const std::optional<fs::path> aside = AtomicFile::MoveAside(backupFile);
+  Log::Error("{}; the backup is not valid either ({}; {}), a new record is used", what, problem, KeptAs(aside));
   return std::nullopt;
+}
+
+// The backup's bytes go back as they are; the backup itself is not touched.
+void FileManager::Restore(const std::string& path, const std::string& text) {
+  std::string error;
+  if (!AtomicFile::Write(FullPath(path), text, &error))
+    Log::Error("{}: the backup could not be put back: {}", path, error);
 }
 
 UserInfo FileManager::ReadUserInfo(bool& isFirst) {
@@ -102,8 +144,8 @@ UserInfo FileManager::ReadUserInfo(bool& isFirst) {
 }
 
 bool FileManager::WriteUserInfo(UserInfo& userInfo) {
-  ++userInfo.saveCount;
-  return WriteFile(userInfo.ToJson(), kUserInfoPath);
+  userInfo.saveCount = Saturating::Add(userInfo.saveCount, 1);
+  return Store(userInfo.ToJson(), kUserInfoPath, kUserInfoFile);
 }
 
 HardWareInfo FileManager::ReadHardInfo() {
@@ -112,17 +154,17 @@ HardWareInfo FileManager::ReadHardInfo() {
 }
 
 bool FileManager::WriteHardInfo(const HardWareInfo& hardInfo) {
-  return WriteFile(hardInfo.ToJson(), kHardWareInfoPath);
+  return Store(hardInfo.ToJson(), kHardWareInfoPath, kHardWareInfoFile);
 }
 
 std::string FileManager::ReadUUID() {
-  const std::string text = ReadFile(kUUIDPath);
+  const std::string text = ReadContents(kUUIDPath, AtomicFile::kRecordLimit).text;
   if (text.empty() || UUID::IsDeviceIdentifier(text)) return text;
   Log::Warn("{} does not hold a device identifier; a new one will be made", kUUIDPath);
   return {};
 }
 
-bool FileManager::WriteUUID(const std::string& uuid) { return WriteFile(uuid, kUUIDPath); }
+bool FileManager::WriteUUID(const std::string& uuid) { return Store(uuid, kUUIDPath, kUUIDFile); }
 
 std::string FileManager::ReadTextTable() {
   if (!_resources) {

@@ -3,13 +3,16 @@
 // the device identifier, recorded drives and the car-path info the authoring writes; and reads the
 // text table and the stages' car-path info resources. Writes are crash-safe: a record
 // is always either the old or the new one in full, and the one before it is kept as a backup.
+// Nothing that was ever a valid record is deleted or overwritten by something that is not.
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/platform/AtomicFile.h"
 #include "game/data/CarPathList.h"
 #include "game/data/TextResourceReader.h"
+#include "game/progress/BackedUpFile.h"
 #include "game/progress/HardWareInfo.h"
 #include "game/progress/UserInfo.h"
 
@@ -26,8 +29,9 @@ class FileManager {
   const std::filesystem::path& GetDataDirectory() const;
   void SetResourceReader(TextResourceReader resources);
 
-  // `path` is appended to the data directory as written ("/Json/uuid"). Empty text on any failure,
-  // and then the folder "/Json" is made if it is missing.
+  // `path` is appended to the data directory as written ("/Json/uuid"). Empty text on any failure
+  // (logged; a pipe, a folder or an oversized file is refused unread), and then the folder "/Json"
+  // is made if it is missing.
   std::string ReadFile(const std::string& path);
   // Crash-safe replacement (see the class comment); false and a log line on failure.
   bool WriteFile(const std::string& text, const std::string& path);
@@ -35,9 +39,10 @@ class FileManager {
   void DeleteFile(const std::string& path);
 
   // The player record, repaired; a new one when there is none. `isFirst` is true only when no record
-  // file existed at all. A file that is not a record is moved aside and its backup used.
+  // file existed at all. A file that is not a record is moved aside and its backup used; the
+  // backup is put back in the file's place as it is, and stays the backup.
   UserInfo ReadUserInfo(bool& isFirst);
-  // Raises saveCount by one, then writes the record.
+  // Raises saveCount by one (it stops at its largest value), then writes the record.
   bool WriteUserInfo(UserInfo& userInfo);
   // The settings record as saved (missing members keep their defaults), or the defaults.
   HardWareInfo ReadHardInfo();
@@ -61,9 +66,15 @@ class FileManager {
 
  private:
   std::filesystem::path FullPath(const std::string& path) const;
+  AtomicFile::Contents ReadContents(const std::string& path, size_t maxBytes);
+  bool Store(const std::string& text, const std::string& path, const BackedUpFile::Kind& kind);
   std::string ReadTextTable();
   template <typename Record>
   std::optional<Record> ReadRecord(const std::string& path, bool& fileExisted);
+  template <typename Record>
+  std::optional<Record> ReadBackup(const std::string& path, const std::string& what, bool mayRestore,
+                                   bool& fileExisted);
+  void Restore(const std::string& path, const std::string& text);
 
   std::filesystem::path _dataDirectory;
   TextResourceReader _resources;

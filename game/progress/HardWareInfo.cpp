@@ -1,5 +1,8 @@
 #include "game/progress/HardWareInfo.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "game/progress/RecordJson.h"
 
 namespace holm {
@@ -18,20 +21,29 @@ std::string HardWareInfo::ToJson() const {
   return j.dump();
 }
 
-std::optional<HardWareInfo> HardWareInfo::FromJson(std::string_view json) {
-  const auto parsed = JsonField::Parse(json);
-  if (!parsed || !parsed->is_object()) return std::nullopt;
+std::optional<HardWareInfo> HardWareInfo::FromJson(std::string_view json, std::string* problem) {
+  const auto parsed = RecordJson::Object(json, {}, problem);
+  if (!parsed) return std::nullopt;
   const Json& o = *parsed;
+  static constexpr const char* kMembers[] = {"isAgreeKr",  "controlType", "sound_bgm",
+                                             "sound_eff",  "push",        "isFirebaseStorageRead",
+                                             "cameraType", "cameraYRot",  "cameraXRot"};
+  // Every build wrote all of them; a file with none of them is not a settings record.
+  if (std::none_of(std::begin(kMembers), std::end(kMembers), [&o](const char* key) { return o.contains(key); })) {
+    if (problem) *problem = "has no settings member";
+    return std::nullopt;
+  }
   HardWareInfo r;
-  const bool ok = RecordJson::Member(o, "isAgreeKr", r.isAgreeKr, JsonField::ReadBool) &&
-                  RecordJson::Member(o, "controlType", r.controlType, JsonField::ReadInt32) &&
-                  RecordJson::Member(o, "sound_bgm", r.sound_bgm, JsonField::ReadBool) &&
-                  RecordJson::Member(o, "sound_eff", r.sound_eff, JsonField::ReadBool) &&
-                  RecordJson::Member(o, "push", r.push, JsonField::ReadBool) &&
-                  RecordJson::Member(o, "isFirebaseStorageRead", r.isFirebaseStorageRead, JsonField::ReadBool) &&
-                  RecordJson::Member(o, "cameraType", r.cameraType, JsonField::ReadInt32) &&
-                  RecordJson::Member(o, "cameraYRot", r.cameraYRot, JsonField::ReadFloat) &&
-                  RecordJson::Member(o, "cameraXRot", r.cameraXRot, JsonField::ReadFloat);
+  const bool ok =
+      RecordJson::Member(o, "isAgreeKr", r.isAgreeKr, JsonField::ReadBool, problem) &&
+      RecordJson::Member(o, "controlType", r.controlType, JsonField::ReadInt32, problem) &&
+      RecordJson::Member(o, "sound_bgm", r.sound_bgm, JsonField::ReadBool, problem) &&
+      RecordJson::Member(o, "sound_eff", r.sound_eff, JsonField::ReadBool, problem) &&
+      RecordJson::Member(o, "push", r.push, JsonField::ReadBool, problem) &&
+      RecordJson::Member(o, "isFirebaseStorageRead", r.isFirebaseStorageRead, JsonField::ReadBool, problem) &&
+      RecordJson::Member(o, "cameraType", r.cameraType, JsonField::ReadInt32, problem) &&
+      RecordJson::Member(o, "cameraYRot", r.cameraYRot, JsonField::ReadFloat, problem) &&
+      RecordJson::Member(o, "cameraXRot", r.cameraXRot, JsonField::ReadFloat, problem);
   if (!ok) return std::nullopt;
   return r;
 }

@@ -19,8 +19,9 @@ struct HardWareInfo {
   float cameraXRot = -1.5707964f;  // -pi / 2, radians
 
   std::string ToJson() const;
-  // nullopt when the text is not a settings record; missing members keep their defaults.
-  static std::optional<HardWareInfo> FromJson(std::string_view json);
+  // nullopt, with what is wrong in `problem`, when the text is not a settings record; missing
+  // members keep their defaults, but at least one must be there.
+  static std::optional<HardWareInfo> FromJson(std::string_view json, std::string* problem = nullptr);
 
   bool operator==(const HardWareInfo&) const = default;
 };

@@ -9,6 +9,7 @@
 #include "engine/resources/ResourceStore.h"
 #include "game/data/ACHIEVEMENT.h"
 #include "game/data/LEADERBOARD.h"
+#include "game/progress/Saturating.h"
 #include "game/progress/StageProgressRules.h"
 #include "game/progress/UUID.h"
 #include "game/services/AdaptManager.h"
@@ -62,7 +63,11 @@ bool MainManager::InitUUIDFromFile() {
   return false;
 }
 
-void MainManager::InitUserInfo() { _userInfo = _fileManager.ReadUserInfo(isFirstTime); }
+void MainManager::InitUserInfo() {
+  _userInfo = _fileManager.ReadUserInfo(isFirstTime);
+  Log::Info("Player record in use: save {}, {} gold, {} stages cleared", _userInfo.saveCount, _userInfo.gold,
+            _userInfo.starList.size());
+}
 
 void MainManager::InitHardInfo() { _hardInfo = _fileManager.ReadHardInfo(); }
 
@@ -147,7 +152,7 @@ bool MainManager::ClearStage(int stageNumber, int starCount) {
     if (row && row->OpenType == 1 && row->OpenValue <= stageNumber && GrantCar(changed, c, false)) ++granted;
   }
   AddExp(changed, changed.carIndex, MetaInfo::stageClearExp[starCount - 1]);
-  changed.gold += stageGold;
+  changed.gold = Saturating::Add(changed.gold, stageGold);
   if (!CommitUserInfo(std::move(changed), true)) return false;
   if (granted > 0) PlaySFX("Sounds/SFX/Sn10");
   return true;
@@ -164,14 +169,14 @@ bool MainManager::GetStageCoinIsRemain(int stageNum, int itemIndex) {
 bool MainManager::GetStageCoinItem(int stageNum, int itemIndex) {
   if (!StageProgressRules::IsStageNumber(stageNum) || !StageProgressRules::IsCoinIndex(itemIndex)) return false;
   UserInfo changed = _userInfo;
-  changed.gold += MetaInfo::stageCoin;
+  changed.gold = Saturating::Add(changed.gold, MetaInfo::stageCoin);
   StageProgressRules::MarkCoin(changed, stageNum, itemIndex);
   return CommitUserInfo(std::move(changed), false);
 }
 
 // ---- Gold and items
 
-void MainManager::AddGold(int gold) { _userInfo.gold += gold; }
+void MainManager::AddGold(int gold) { _userInfo.gold = Saturating::Add(_userInfo.gold, gold); }
 
 bool MainManager::BuyInapp(int index) {
   if (index < 0 || index >= static_cast<int>(MetaInfo::InAppGoldList.size())) {
@@ -179,7 +184,7 @@ bool MainManager::BuyInapp(int index) {
     return false;
   }
   UserInfo changed = _userInfo;
-  changed.gold += MetaInfo::InAppGoldList[index];
+  changed.gold = Saturating::Add(changed.gold, MetaInfo::InAppGoldList[index]);
   if (!CommitUserInfo(std::move(changed), false)) return false;
   PlaySFX("Sounds/SFX/GU3");
   return true;
@@ -198,7 +203,7 @@ void MainManager::AddItemTo(UserInfo& user, int index, int value) {
     return;
   }
   if (static_cast<int>(user.itemList.size()) <= index) user.itemList.resize(index + 1, 0);
-  user.itemList[index] += value;
+  user.itemList[index] = Saturating::Add(user.itemList[index], value);
 }
 
 bool MainManager::UseItem(int index) {
@@ -245,7 +250,7 @@ bool MainManager::GetTimeReward() {
   if (!StageProgressRules::TimeRewardDue(_userInfo, now)) return false;
   UserInfo changed = _userInfo;
   changed.lastAccessTimeReward = now;
-  changed.gold += MetaInfo::TimeRewardGold;
+  changed.gold = Saturating::Add(changed.gold, MetaInfo::TimeRewardGold);
   return CommitUserInfo(std::move(changed), false);
 }
 
@@ -255,21 +260,21 @@ bool MainManager::GetCanReviewPopup() const { return StageProgressRules::ReviewD
 
 bool MainManager::SetReview(bool isOk) {
   UserInfo changed = _userInfo;
-  changed.reviewCount += isOk ? 2 : 1;
+  changed.reviewCount = Saturating::Add(changed.reviewCount, isOk ? 2 : 1);
   return CommitUserInfo(std::move(changed), false);
 }
 
 bool MainManager::ClearChallenge(int missionCount) {
   if (missionCount < 0) return false;
   UserInfo changed = _userInfo;
-  changed.gold += missionCount;
+  changed.gold = Saturating::Add(changed.gold, missionCount);
   return CommitUserInfo(std::move(changed), false);
 }
 
 bool MainManager::ClearMulti(bool isWin) {
   if (!isWin) return false;
   UserInfo changed = _userInfo;
-  changed.gold += MetaInfo::multiReward;
+  changed.gold = Saturating::Add(changed.gold, MetaInfo::multiReward);
   return CommitUserInfo(std::move(changed), false);
 }
 
@@ -277,7 +282,7 @@ bool MainManager::SetAddScore(int index, int count) {
   UserInfo changed = _userInfo;
   if (changed.score.size() < 2) changed.score.resize(2, 0);
   if (index < 0 || index >= static_cast<int>(changed.score.size())) return false;
-  changed.score[index] += count;
+  changed.score[index] = Saturating::Add(changed.score[index], count);
   return CommitUserInfo(std::move(changed), false);
 }
 
@@ -343,7 +348,7 @@ bool MainManager::GetVideoAdsReward() {
   bool carGranted = false;
   switch (adRewardType) {
     case ADREWARDTYPE::GOLD:
-      changed.gold += adRewardValue1;
+      changed.gold = Saturating::Add(changed.gold, adRewardValue1);
       break;
     case ADREWARDTYPE::UPGRADE:
       RaiseUpgrade(changed, adRewardValue1, adRewardValue2, true);

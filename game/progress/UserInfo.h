@@ -31,15 +31,20 @@ struct UserInfo {
 
   // Compact JSON, one member per field in field order.
   std::string ToJson() const;
-  // nullopt when the text is not a record: not a JSON object, or a member of the wrong type.
-  static std::optional<UserInfo> FromJson(std::string_view json);
-  // Pads the per-car lists of a record from a build with fewer cars: not owned, level 0, no experience.
+  // nullopt, with what is wrong in `problem`, when the text is not a record: not a JSON object,
+  // without the gold or the cleared stages, or with a member of the wrong type.
+  static std::optional<UserInfo> FromJson(std::string_view json, std::string* problem = nullptr);
+  // Pads the per-car lists of a record from a build with fewer cars (not owned, level 0, no
+  // experience), and mends what would stop play: gold below zero, a selected car not owned.
   void Repair();
 
   bool operator==(const UserInfo&) const = default;
 
  private:
   static std::vector<bool> StartingCars();
+  void RepairGold();
+  void RepairSelectedCar();
+  bool OwnsCar(int index) const;
 };
 
 }  // namespace holm

@@ -11,6 +11,7 @@
 #include "engine/core/Time.h"
 #include "engine/path/PathCreator.h"
 #include "engine/physics/PhysicsComponents.h"
+#include "engine/platform/AtomicFile.h"
 #include "engine/platform/DataDirectory.h"
 #include "engine/platform/Locale.h"
 #include "engine/platform/Preferences.h"
@@ -80,13 +81,14 @@ int App::Run() {
       code = RunWindowed();
       break;
   }
-  Preferences::Get().Save();
+  if (!Preferences::Get().Save() && code == 0) code = 1;
   return code;
 }
 
 int App::Prepare() {
   DataDirectory::SetOverride(_options.dataDir);
   if (!DataDirectory::Ensure()) return 1;
+  if (const int code = LockDataDirectory(); code != 0) return code;
   Preferences::Reopen();
   Settings::Reopen();
   if (const int code = MountAssets(); code != 0) return code;
@@ -96,6 +98,33 @@ int App::Prepare() {
   const Locale locale = Locale::Detect(Settings::Get());
   Log::Info("Data directory {}; locale {} {}", DataDirectory::Path().string(), locale.language,
             locale.country.empty() ? "(no country)" : locale.country);
+  return 0;
+}
+
+// Taken before anything in the directory is read or written. A second copy ends rather than running
+// without saving: a player would win gold and stars there that are silently thrown away.
+int App::LockDataDirectory() {
+  const std::filesystem::path directory = DataDirectory::Path();
+  std::string problem;
+  switch (_dataLock.Take(directory, &problem)) {
+    case DataDirectoryLock::Outcome::Taken:
+      break;
+    case DataDirectoryLock::Outcome::Unavailable:
+      Log::Warn("The data directory cannot be locked ({}); progress may not be saved", problem);
+      return 0;
+    case DataDirectoryLock::Outcome::HeldElsewhere: {
+      const std::string message = "Another copy of the game is already running with the data directory " +
+                                  directory.string() +
+                                  ". This copy closes so that neither overwrites the other's progress.";
+      Log::Error("{}", message);
+      if (ChooseMode() == Mode::Windowed &&
+          SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, "Already running", message.c_str(), nullptr) != 0)
+        Log::Warn("The message could not be shown on screen: {}", SDL_GetError());
+      return kDataDirectoryInUse;
+    }
+  }
+  if (const int removed = AtomicFile::RemoveStaleTemporaries(directory); removed > 0)
+    Log::Info("Removed {} temporary files left by an interrupted save", removed);
   return 0;
 }
 

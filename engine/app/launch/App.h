@@ -15,6 +15,7 @@
 #include "engine/input/InputSystem.h"
 #include "engine/input/SdlInput.h"
 #include "engine/physics/PhysicsSystem.h"
+#include "engine/platform/DataDirectoryLock.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/routine/RoutineScheduler.h"
 #include "engine/tween/TweenManager.h"
@@ -28,6 +29,8 @@ class App {
   static constexpr int kDefaultHeadlessFrames = 600;
   static constexpr int kDefaultScreenshotFrames = 30;
   static constexpr float kHeadlessFrameTime = 1.f / 60.f;
+  // Exit code of a copy that found another one running on its data directory.
+  static constexpr int kDataDirectoryInUse = 3;
 
   // `defaultAssetRoots` are mounted in order (later ones win) when they exist and --assets is not given.
   App(AppOptions options, std::vector<std::filesystem::path> defaultAssetRoots);
@@ -45,7 +48,8 @@ class App {
   // A picture resource (PNG) the window shows as its icon.
   void SetWindowIcon(std::string path) { _windowIcon = std::move(path); }
 
-  // The process exit code: 0 after a good run, 1 when the run could not start, 2 for a bad option value.
+  // The process exit code: 0 after a good run, 1 when the run could not start or its last save
+  // failed, 2 for a bad option value, kDataDirectoryInUse when another copy holds the data directory.
   int Run();
 
   // Every engine component type, registered once for templates.
@@ -55,6 +59,7 @@ class App {
   enum class Mode { Headless, Screenshot, Windowed };
 
   int Prepare();
+  int LockDataDirectory();
   int MountAssets();
   void SeedRandom();
   Mode ChooseMode() const;
@@ -73,6 +78,7 @@ class App {
   std::string _windowIcon;
   uint64_t _seed = 0;
   bool _quit = false;
+  DataDirectoryLock _dataLock;
   // Systems outlive the engine, so components torn down with the world can still reach them.
   InputSystem _input;
   std::unique_ptr<SdlInput> _sdlInput;

@@ -2,18 +2,19 @@
 
 #include <fstream>
 
-#include "tests/support/TempDir.h"
 #include "engine/app/launch/App.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/platform/DataDirectory.h"
+#include "engine/platform/DataDirectoryLock.h"
 #include "engine/platform/Preferences.h"
 #include "engine/platform/Screen.h"
 #include "engine/resources/ResourceStore.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
+#include "tests/support/TempDir.h"
 
 using namespace holm;
 
@@ -120,6 +121,7 @@ TEST_F(AppTest, RunsThatCannotStartFailWithAMessage) {
     int exitCode;
     const char* message;
   };
+  DataDirectoryLock otherCopy;
   const Case cases[] = {
       {"missing --assets folder", [&](AppOptions& o, std::string&) { o.assetsDir = dir.path() / "nope"; }, 2,
        "is not a folder"},
@@ -130,6 +132,13 @@ TEST_F(AppTest, RunsThatCannotStartFailWithAMessage) {
        },
        1, "cannot be created: Not a directory"},
       {"unknown start scene", [](AppOptions&, std::string& scene) { scene = "Scene/Nope"; }, 1, "could not be built"},
+      // Last: the lock stays taken to the end of the table.
+      {"data directory used by another copy",
+       [&](AppOptions& o, std::string&) {
+         std::filesystem::create_directories(o.dataDir);
+         ASSERT_EQ(otherCopy.Take(o.dataDir), DataDirectoryLock::Outcome::Taken);
+       },
+       App::kDataDirectoryInUse, "Another copy of the game is already running"},
   };
   for (const Case& c : cases) {
     SetUp();
@@ -140,4 +149,21 @@ TEST_F(AppTest, RunsThatCannotStartFailWithAMessage) {
     EXPECT_TRUE(log.Contains(c.message)) << c.what;
     EXPECT_EQ(FrameCounter::updates, 0) << c.what;
   }
+}
+
+TEST_F(AppTest, TemporaryFilesOfAnInterruptedSaveAreRemovedAtStart) {
+  const std::filesystem::path data = options.dataDir;
+  std::filesystem::create_directories(data / "Json" / "recordData");
+  const std::filesystem::path stale[] = {data / "prefs.json.tmp-Ab3dE9", data / "Json" / "userInfo.json.tmp-000000",
+                                         data / "Json" / "recordData" / "1_0.json.tmp-zzzzzz"};
+  const std::filesystem::path kept[] = {data / "notes.tmp-sevenchars", data / "Json" / "userInfo.json.tmp-12345",
+                                        data / "Json" / "userInfo.json", data / "Json" / ".tmp-abcdef"};
+  for (const auto& file : stale) std::ofstream(file) << "half";
+  for (const auto& file : kept) std::ofstream(file) << "whole";
+  options.frames = 1;
+  LogCapture log;
+  ASSERT_EQ(RunApp(), 0);
+  for (const auto& file : stale) EXPECT_FALSE(std::filesystem::exists(file)) << file;
+  for (const auto& file : kept) EXPECT_TRUE(std::filesystem::exists(file)) << file;
+  EXPECT_TRUE(log.Contains("Removed 3 temporary files"));
 }

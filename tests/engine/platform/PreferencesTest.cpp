@@ -2,12 +2,13 @@
 #include <sys/stat.h>
 
 #include <fstream>
+#include <functional>
 #include <sstream>
 
-#include "tests/support/TempDir.h"
 #include "engine/core/Log.h"
 #include "engine/platform/DataDirectory.h"
 #include "engine/platform/Preferences.h"
+#include "tests/support/TempDir.h"
 
 using namespace holm;
 using holm::test::TempDir;
@@ -34,6 +35,12 @@ ino_t Inode(const std::filesystem::path& path) {
 class PreferencesTest : public ::testing::Test {
  protected:
   void SetUp() override { Log::ResetOnce(); }
+  std::vector<std::filesystem::path> CorruptCopies() const {
+    std::vector<std::filesystem::path> copies;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
+      if (entry.path().filename().string().rfind("prefs.json.corrupt-", 0) == 0) copies.push_back(entry.path());
+    return copies;
+  }
   TempDir dir;
   std::filesystem::path file = dir.path() / "prefs.json";
 };
@@ -90,7 +97,7 @@ TEST_F(PreferencesTest, FailedSaveKeepsTheValuesAndSucceedsLater) {
   prefs.SetString("k", "v");
   LogCapture log;
   EXPECT_FALSE(prefs.Save());
-  EXPECT_TRUE(log.Contains("Cannot write"));
+  EXPECT_TRUE(log.Contains("Preferences could not be saved"));
   EXPECT_EQ(prefs.GetString("k"), "v");
   std::filesystem::remove(blocker);
   EXPECT_TRUE(prefs.Save());
@@ -109,22 +116,47 @@ TEST_F(PreferencesTest, UntouchedStoreWritesNothing) {
 
 TEST_F(PreferencesTest, UnreadableFileIsMovedAsideAndLoggedOnce) {
   for (const std::string bad : {"{\"GDPR_AGREE\": 1", "[1, 2]", "", "\xff\xfe\x00junk", "\"text\""}) {
+    SCOPED_TRACE(bad);
     Log::ResetOnce();
+    dir.Empty();
     WriteFile(file, bad);
     LogCapture log;
     Preferences prefs(file);
     EXPECT_FALSE(prefs.HasKey("GDPR_AGREE"));
     EXPECT_FALSE(std::filesystem::exists(file));
-    std::filesystem::path aside = file;
-    aside += ".corrupt";
-    EXPECT_EQ(ReadFile(aside), bad);
-    // The same fault again in this run is not logged again.
+    // The same fault again in this run is not logged again, and each bad copy keeps its own name.
     WriteFile(file, bad);
     Preferences again(file);
-    EXPECT_EQ(log.Count("is unreadable"), 1) << bad;
+    EXPECT_EQ(log.Count("is unreadable"), 1);
+    const std::vector<std::filesystem::path> aside = CorruptCopies();
+    ASSERT_EQ(aside.size(), 2u);
+    for (const auto& copy : aside) EXPECT_EQ(ReadFile(copy), bad);
     // The store still works and writes a good file.
     again.SetInt("GDPR_AGREE", 1);
     ASSERT_TRUE(again.Save());
+    EXPECT_EQ(Preferences(file).GetInt("GDPR_AGREE"), 1);
+  }
+}
+
+TEST_F(PreferencesTest, WhatIsNotAFileIsMovedAsideWithoutBeingRead) {
+  struct Case {
+    const char* name;
+    std::function<void()> make;
+  };
+  const Case cases[] = {
+      {"pipe", [&] { ASSERT_EQ(mkfifo(file.c_str(), 0600), 0); }},
+      {"folder", [&] { std::filesystem::create_directory(file); }},
+      {"endless device", [&] { std::filesystem::create_symlink("/dev/zero", file); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    dir.Empty();
+    c.make();
+    Preferences prefs(file);
+    EXPECT_FALSE(prefs.HasKey("GDPR_AGREE"));
+    EXPECT_EQ(CorruptCopies().size(), 1u);
+    prefs.SetInt("GDPR_AGREE", 1);
+    ASSERT_TRUE(prefs.Save());
     EXPECT_EQ(Preferences(file).GetInt("GDPR_AGREE"), 1);
   }
 }

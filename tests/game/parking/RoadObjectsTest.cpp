@@ -121,7 +121,8 @@ TEST_F(ParkingTest, ANoticeReportsItsKindOnceAndIsGone) {
 TEST_F(ParkingTest, TheTutorialTargetFreezesTheGameThreeTimesForHalfASecondOfRealTime) {
   GameObject* target = Place("Prefabs/InGame/Object/Object_TutorialTarget", objectGroup, {0, 0, 0});
   Handle<GameObject> alive(target);
-  GameObject* arrow = &target->transform().Find("arrow")->gameObject();
+  // A handle: the arrow goes with the target on the frame that ends the freezes.
+  const Handle<GameObject> arrow(&target->transform().Find("arrow")->gameObject());
   Settle();
   carObject->transform().SetPosition({0, 0, 0});
 
@@ -135,10 +136,11 @@ TEST_F(ParkingTest, TheTutorialTargetFreezesTheGameThreeTimesForHalfASecondOfRea
   for (int frame = 0; frame < 200 && alive; ++frame) {
     engine.Frame(1 / 60.f);
     const bool frozen = Time::timeScale() == 0;
-    if (!spans.empty() && spans.back().frozen == frozen && spans.back().arrowShown == arrow->activeSelf())
+    const bool shown = arrow && arrow->activeSelf();
+    if (!spans.empty() && spans.back().frozen == frozen && spans.back().arrowShown == shown)
       ++spans.back().frames;
     else
-      spans.push_back({frozen, arrow->activeSelf(), 1});
+      spans.push_back({frozen, shown, 1});
   }
   EXPECT_FALSE(alive);
   EXPECT_EQ(Time::timeScale(), 1);

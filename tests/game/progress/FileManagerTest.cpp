@@ -1,13 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
+#include <limits>
 #include <sstream>
 
-#include "tests/support/TempDir.h"
 #include "engine/core/Log.h"
+#include "engine/platform/AtomicFile.h"
 #include "game/data/TextData.h"
 #include "game/progress/FileManager.h"
 #include "game/progress/UUID.h"
+#include "tests/support/TempDir.h"
 
 using namespace holm;
 namespace fs = std::filesystem;
@@ -24,6 +27,13 @@ std::string Slurp(const fs::path& file) {
 void Put(const fs::path& file, const std::string& text) {
   fs::create_directories(file.parent_path());
   std::ofstream(file, std::ios::binary) << text;
+}
+
+int Temporaries(const fs::path& folder) {
+  int count = 0;
+  for (const auto& entry : fs::recursive_directory_iterator(folder))
+    count += AtomicFile::IsTemporaryName(entry.path().filename().string());
+  return count;
 }
 
 std::vector<fs::path> Matching(const fs::path& folder, const std::string& prefix) {
@@ -79,8 +89,11 @@ TEST_F(FileManagerTest, EveryWriteRaisesTheCountAndKeepsThePreviousRecord) {
   EXPECT_EQ(previous->saveCount, 2);
   EXPECT_EQ(previous->gold, 600);
   // Nothing half-written is left behind.
-  EXPECT_FALSE(fs::exists(Json("userInfo.json.tmp")));
-  EXPECT_FALSE(fs::exists(Json("userInfo.json.bak.tmp")));
+  EXPECT_EQ(Temporaries(dir.path()), 0);
+  // At the top of its range the count stays there instead of turning negative.
+  user.saveCount = std::numeric_limits<int32_t>::max();
+  ASSERT_TRUE(files.WriteUserInfo(user));
+  EXPECT_EQ(user.saveCount, std::numeric_limits<int32_t>::max());
 }
 
 TEST_F(FileManagerTest, ADamagedRecordIsMovedAsideAndTheBackupUsed) {
@@ -106,6 +119,74 @@ TEST_F(FileManagerTest, ADamagedRecordIsMovedAsideAndTheBackupUsed) {
   EXPECT_EQ(UserInfo::FromJson(Slurp(Json("userInfo.json")))->gold, 900);
   FileManager restarted(dir.path());
   EXPECT_EQ(restarted.ReadUserInfo(isFirst).gold, 900);
+}
+
+TEST_F(FileManagerTest, ARestoreLeavesTheBackupAsItWasSoASecondEmptyFileLosesNothing) {
+  UserInfo user;
+  user.gold = 700;
+  user.starList = {3, 2};
+  ASSERT_TRUE(files.WriteUserInfo(user));
+  ASSERT_TRUE(files.WriteUserInfo(user));
+  const std::string backup = Slurp(Json("userInfo.json.bak"));
+  for (int crash = 1; crash <= 2; ++crash) {
+    SCOPED_TRACE(crash);
+    Put(Json("userInfo.json"), "");
+    LogCapture log;
+    bool isFirst = true;
+    const UserInfo read = files.ReadUserInfo(isFirst);
+    EXPECT_FALSE(isFirst);
+    EXPECT_EQ(read.gold, 700);
+    EXPECT_EQ(read.starList, (std::vector<int32_t>{3, 2}));
+    EXPECT_TRUE(log.Contains("is not a valid record (is empty; kept as userInfo.json.corrupt-"));
+    EXPECT_EQ(Slurp(Json("userInfo.json.bak")), backup);
+    EXPECT_EQ(Slurp(Json("userInfo.json")), backup);
+    EXPECT_EQ(Matching(dir.path() / "Json", "userInfo.json.corrupt-").size(), static_cast<size_t>(crash));
+  }
+}
+
+TEST_F(FileManagerTest, AWriteNeverMakesWhatIsNotARecordTheBackup) {
+  UserInfo user;
+  user.gold = 640;
+  ASSERT_TRUE(files.WriteUserInfo(user));
+  ASSERT_TRUE(files.WriteUserInfo(user));
+  const std::string good = Slurp(Json("userInfo.json"));
+  struct Case {
+    const char* name;
+    std::function<void(const fs::path&)> damage;
+  };
+  const Case cases[] = {
+      {"members missing", [](const fs::path& f) { Put(f, "{}"); }},
+      {"cut short", [&](const fs::path& f) { Put(f, good.substr(0, good.size() / 2)); }},
+      {"a folder", [](const fs::path& f) { fs::create_directory(f); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(files.WriteUserInfo(user));
+    const std::string backup = Slurp(Json("userInfo.json.bak"));
+    fs::remove(Json("userInfo.json"));
+    c.damage(Json("userInfo.json"));
+    const size_t kept = Matching(dir.path() / "Json", "userInfo.json.corrupt-").size();
+    ++user.gold;
+    ASSERT_TRUE(files.WriteUserInfo(user));
+    EXPECT_EQ(Slurp(Json("userInfo.json.bak")), backup);
+    EXPECT_EQ(Slurp(Json("userInfo.json")), user.ToJson());
+    EXPECT_EQ(Matching(dir.path() / "Json", "userInfo.json.corrupt-").size(), kept + 1);
+  }
+}
+
+TEST_F(FileManagerTest, AFolderWhereTheBackupGoesIsMovedAsideAndSavesGoOn) {
+  UserInfo user;
+  ASSERT_TRUE(files.WriteUserInfo(user));
+  fs::create_directories(Json("userInfo.json.bak") / "inside");
+  const std::string previous = Slurp(Json("userInfo.json"));
+  user.gold = 5;
+  ASSERT_TRUE(files.WriteUserInfo(user));
+  EXPECT_EQ(Slurp(Json("userInfo.json.bak")), previous);
+  const auto aside = Matching(dir.path() / "Json", "userInfo.json.bak.corrupt-");
+  ASSERT_EQ(aside.size(), 1u);
+  EXPECT_TRUE(fs::is_directory(aside[0] / "inside"));
+  bool isFirst = true;
+  EXPECT_EQ(files.ReadUserInfo(isFirst).gold, 5);
 }
 
 TEST_F(FileManagerTest, WithoutAUsableBackupANewRecordIsUsedAndNothingIsDeleted) {
@@ -174,12 +255,16 @@ TEST_F(FileManagerTest, OldPlayerFilesAreRepairedOnRead) {
   old.carList.resize(15);
   old.carUpgradeList.resize(15);
   old.carExpList.resize(15);
+  old.carIndex = 16;  // past that build's cars, and not owned
+  old.gold = -3;
   Put(Json("userInfo.json"), old.ToJson());
   bool isFirst = true;
   const UserInfo u = files.ReadUserInfo(isFirst);
   EXPECT_EQ(u.carList.size(), 18u);
   EXPECT_EQ(u.carUpgradeList.size(), 18u);
   EXPECT_EQ(u.carExpList.size(), 18u);
+  EXPECT_EQ(u.carIndex, 0);
+  EXPECT_EQ(u.gold, 0);
 }
 
 TEST_F(FileManagerTest, IdentifierFileWithOtherTextCountsAsAbsent) {
@@ -217,21 +302,6 @@ TEST(FileManagerWithoutFolder, RefusesToWriteAtTheRoot) {
   EXPECT_FALSE(files.WriteUserInfo(user));
   EXPECT_EQ(files.ReadFile(FileManager::kUserInfoPath), "");
   EXPECT_TRUE(log.Contains("no data directory"));
-}
-
-TEST(FileManagerWrites, AFailedWriteIsReportedAndKeepsTheOldRecord) {
-  test::TempDir dir;
-  FileManager files(dir.path());
-  UserInfo user;
-  ASSERT_TRUE(files.WriteUserInfo(user));
-  // A folder where the temporary file would go makes the write fail.
-  fs::create_directories(dir.path() / "Json" / "userInfo.json.tmp");
-  LogCapture log;
-  user.gold = 5;
-  EXPECT_FALSE(files.WriteUserInfo(user));
-  EXPECT_TRUE(log.Contains("could not be written"));
-  bool isFirst = true;
-  EXPECT_EQ(files.ReadUserInfo(isFirst).gold, 100);
 }
 
 TEST(UUID, TwelveDigitsFromThreeDrawsWithTheFirstByteMarked) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <functional>
+#include <limits>
 
 #include "ProgressFixture.h"
 #include "engine/core/Log.h"
@@ -226,12 +228,33 @@ TEST_F(ProgressRules, RefusalsChangeNothing) {
 TEST_F(ProgressRules, AFailedWriteLeavesTheRecordInMemoryAsItWas) {
   ASSERT_TRUE(main->ClearStage(1, 1));
   const UserInfo before = user();
-  // A folder where the file should be makes every write fail.
-  std::filesystem::remove(dir.path() / "Json" / "userInfo.json");
-  std::filesystem::create_directory(dir.path() / "Json" / "userInfo.json");
+  // A file where the record's folder should be makes every write fail.
+  std::filesystem::remove_all(dir.path() / "Json");
+  std::ofstream(dir.path() / "Json") << "not a folder";
   EXPECT_FALSE(main->ClearStage(2, 3));
   EXPECT_FALSE(main->BuyInapp(0));
   EXPECT_EQ(user(), before);
+}
+
+TEST_F(ProgressRules, CountersStopAtTheTopOfTheirRangeInsteadOfTurningNegative) {
+  constexpr int32_t kTop = std::numeric_limits<int32_t>::max();
+  user().gold = kTop - 5;
+  user().saveCount = kTop - 1;
+  user().reviewCount = kTop;
+  user().score = {kTop, kTop - 1};
+  ASSERT_TRUE(main->ClearStage(1, 3));
+  ASSERT_TRUE(main->BuyInapp(0));
+  ASSERT_TRUE(main->SetReview(true));
+  ASSERT_TRUE(main->SetAddScore(0, 1));
+  ASSERT_TRUE(main->SetAddScore(1, 5));
+  main->AddItem(0, kTop);
+  main->AddItem(0, kTop);
+  EXPECT_EQ(user().gold, kTop);
+  EXPECT_EQ(user().saveCount, kTop);
+  EXPECT_EQ(user().reviewCount, kTop);
+  EXPECT_EQ(user().score, (std::vector<int32_t>{kTop, kTop}));
+  EXPECT_EQ(user().itemList[0], kTop);
+  EXPECT_EQ(SavedRecord().gold, kTop);
 }
 
 TEST_F(ProgressRules, SettingsAreWrittenWhenChanged) {

@@ -3,9 +3,11 @@
 #include <bit>
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <limits>
 #include <random>
 
+#include "engine/core/Log.h"
 #include "game/data/JsonField.h"
 #include "game/progress/HardWareInfo.h"
 #include "game/progress/UserInfo.h"
@@ -106,7 +108,7 @@ TEST(Records, FloatsAreWrittenShort) {
   EXPECT_TRUE(HardWareInfo::FromJson(h.ToJson()));
 }
 
-TEST(UserInfo, RepairPadsOnlyThePerCarLists) {
+TEST(UserInfo, RepairPadsThePerCarListsAndLeavesTheOtherListsAlone) {
   // A record from a build with 15 cars.
   UserInfo old;
   old.carList.assign(15, true);
@@ -149,30 +151,91 @@ TEST(Records, MissingMembersKeepDefaultsAndUnknownOnesAreIgnored) {
   EXPECT_TRUE(h->sound_bgm);
   EXPECT_FLOAT_EQ(h->cameraXRot, -1.5707964f);
   // Whole numbers written with a decimal point still read as integers.
-  EXPECT_EQ(UserInfo::FromJson(R"({"gold":250.0})")->gold, 250);
+  EXPECT_EQ(UserInfo::FromJson(R"({"gold":250.0,"starList":[]})")->gold, 250);
 }
 
-TEST(Records, TextThatIsNotARecordIsRefused) {
-  const char* bad[] = {
-      "",
-      "{",
-      "[]",
-      "null",
-      R"({"gold":"100"})",
-      R"({"gold":2147483648})",
-      R"({"gold":1.5})",
-      R"({"lastAccessTimeReward":9223372036854775808})",
-      R"({"carList":[true,1]})",
-      R"({"carList":true})",
-      R"({"carUpgradeList":[{"x":"1"}]})",
-      R"({"carUpgradeList":[{"x":1e39}]})",
-      R"({"carUpgradeList":[[0,0,0,0]]})",
-      R"({"starList":[3,null]})",
-      "{\"gold\":100}garbage",
+TEST(Records, TextThatIsNotARecordIsRefusedWithWhatIsWrong) {
+  struct Case {
+    std::string text;
+    const char* problem;
   };
-  for (const char* text : bad) EXPECT_FALSE(UserInfo::FromJson(text)) << text;
-  EXPECT_FALSE(HardWareInfo::FromJson(R"({"sound_bgm":1})"));
-  EXPECT_FALSE(HardWareInfo::FromJson(R"({"cameraYRot":null})"));
-  EXPECT_EQ(UserInfo::FromJson(R"({"lastAccessTimeReward":-9223372036854775808})")->lastAccessTimeReward,
+  const Case cases[] = {
+      {"", "is empty"},
+      {"  \n\t ", "is not JSON"},
+      {std::string(40, '\0'), "is not JSON"},
+      {"{", "is not JSON"},
+      {R"({"gold":100,"starList":[1,2)", "is not JSON"},
+      {R"({"gold":100,"starList":[]}garbage)", "is not JSON"},
+      {"[]", "is not a JSON object"},
+      {"null", "is not a JSON object"},
+      {"{}", R"(has no member "gold")"},
+      {R"({"gold":100})", R"(has no member "starList")"},
+      {R"({"starList":[],"gold":"100"})", R"("gold" of the wrong type)"},
+      {R"({"starList":[],"gold":2147483648})", R"("gold" of the wrong type)"},
+      {R"({"starList":[],"gold":1.5})", R"("gold" of the wrong type)"},
+      {R"({"gold":1,"starList":[],"lastAccessTimeReward":9223372036854775808})", R"("lastAccessTimeReward")"},
+      {R"({"gold":1,"starList":[],"carList":[true,1]})", R"("carList" of the wrong type)"},
+      {R"({"gold":1,"starList":[],"carList":true})", R"("carList" of the wrong type)"},
+      {R"({"gold":1,"starList":[],"carUpgradeList":[{"x":"1"}]})", R"("carUpgradeList")"},
+      {R"({"gold":1,"starList":[],"carUpgradeList":[{"x":1e39}]})", R"("carUpgradeList")"},
+      {R"({"gold":1,"starList":[],"carUpgradeList":[[0,0,0,0]]})", R"("carUpgradeList")"},
+      {R"({"gold":1,"starList":[3,null]})", R"("starList" of the wrong type)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    std::string problem;
+    EXPECT_FALSE(UserInfo::FromJson(c.text, &problem));
+    EXPECT_NE(problem.find(c.problem), std::string::npos) << problem;
+  }
+  for (const char* text : {"{}", R"({"future":1})", R"({"sound_bgm":1})", R"({"cameraYRot":null})"})
+    EXPECT_FALSE(HardWareInfo::FromJson(text)) << text;
+  EXPECT_EQ(UserInfo::FromJson(R"({"gold":1,"starList":[],"lastAccessTimeReward":-9223372036854775808})")
+                ->lastAccessTimeReward,
             std::numeric_limits<int64_t>::min());
+}
+
+TEST(UserInfo, RepairMendsWhatWouldStopPlayAndSaysSo) {
+  struct Case {
+    const char* name;
+    std::function<void(UserInfo&)> damage;
+    int carIndex;
+    int gold;
+    const char* logged;
+  };
+  const Case cases[] = {
+      {"car past the list", [](UserInfo& u) { u.carIndex = 25; }, 0, 100, "car 25 cannot be selected; car 0"},
+      {"negative car", [](UserInfo& u) { u.carIndex = -1; }, 0, 100, "car -1 cannot be selected"},
+      {"car not owned",
+       [](UserInfo& u) {
+         u.carList[0] = false;
+         u.carList[4] = u.carList[9] = true;
+         u.carIndex = 2;
+       },
+       4, 100, "car 2 cannot be selected; car 4"},
+      {"no car owned",
+       [](UserInfo& u) {
+         u.carList.assign(18, false);
+         u.carIndex = 3;
+       },
+       0, 100, "car 3 cannot be selected; car 0"},
+      {"gold below zero", [](UserInfo& u) { u.gold = -40; }, 0, 0, "gold -40 is below zero; 0 is used"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    UserInfo u;
+    c.damage(u);
+    LogCapture log;
+    u.Repair();
+    EXPECT_EQ(u.carIndex, c.carIndex);
+    EXPECT_TRUE(u.carList[u.carIndex]);
+    EXPECT_EQ(u.gold, c.gold);
+    EXPECT_TRUE(log.Contains(c.logged));
+  }
+  // A playable record is left as it is, without a word.
+  UserInfo played = Played();
+  const UserInfo before = played;
+  LogCapture log;
+  played.Repair();
+  EXPECT_EQ(played, before);
+  EXPECT_TRUE(log.Lines().empty());
 }

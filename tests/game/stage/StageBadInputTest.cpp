@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <functional>
 
 #include "StageTestBase.h"
@@ -78,6 +79,10 @@ TEST_F(StageBadInputTest, BrokenDescriptionsBuildWhatTheyCanAndSayWhatIsWrong) {
          ExpectNear(cart.localPosition(), Vec3(1, 2, 3), 1e-6f, "position from the whole triple");
          ExpectNear(cart.localScale(), Vec3(1), 1e-6f, "template scale");
        }},
+      {"control characters in a name",
+       R"json({ "roadLevel": 4, "InGameObject": [ { "Name": "Cart\u001b[2J\nforged\u007f" } ] })json",
+       {"Cart\\x1b[2J\\x0aforged\\x7f"},
+       [](const StageTest& t) { EXPECT_EQ(t.Group("Object").childCount(), 0); }},
       {"way points and leftovers",
        R"json({ "roadLevel": 4, "InGamePlane": [ { "Name": "4_A1" } ],
             "InGameObject": [ { "Name": "CarPath", "Option": [0, 50, 0, 0, 1, 150, 1, 2147483647, 0, 0, 4, 5] },
@@ -91,6 +96,10 @@ TEST_F(StageBadInputTest, BrokenDescriptionsBuildWhatTheyCanAndSayWhatIsWrong) {
     LogCapture log;
     Build(c.text);
     for (const std::string& fragment : c.logged) EXPECT_TRUE(log.Contains(fragment)) << fragment;
+    // Text from the description cannot clear the terminal or forge a log line.
+    for (const std::string& line : log.Lines())
+      EXPECT_TRUE(std::none_of(line.begin(), line.end(), [](unsigned char b) { return b < 0x20 || b == 0x7f; }))
+          << line;
     c.check(*this);
     // The stage is still handed over whole.
     EXPECT_TRUE(View()->setChild2AfterInitialize);

@@ -170,5 +170,28 @@ TEST_F(WindowedPlayTest, KeysAndMouseDriveStage1ToItsGoalAndClosingTheWindowSave
   EXPECT_GT(StarsOfStage1(dataDir), 0);
 }
 
+TEST_F(WindowedPlayTest, ASecondCopyOnTheSameDataDirectorySaysOnScreenThatTheGameIsRunningAndCloses) {
+  const fs::path dataDir = _scratch / "data";
+  const fs::path firstLog = _scratch / "first.log";
+  std::optional<ChildProcess> first = ChildProcess::Start(
+      {HOLMTRACE_EXE, "--headless", "--frames", "2000000000", "--data-dir", dataDir.string()}, {}, firstLog);
+  ASSERT_TRUE(first);
+  ASSERT_TRUE(WaitFor([&] { return ReadFile(firstLog).find("Headless run:") != std::string::npos; }, 10s))
+      << ReadFile(firstLog);
+
+  std::optional<ChildProcess> second =
+      ChildProcess::Start({HOLMTRACE_EXE, "--data-dir", dataDir.string()},
+                          {{"DISPLAY", _display->name()}, {"SDL_VIDEODRIVER", "x11"}}, _scratch / "holmtrace.log");
+  ASSERT_TRUE(second);
+  _window = _display->WaitForWindow("Already running", 10s);
+  ASSERT_NE(_window, 0u) << "no message on screen\n" << Log();
+  EXPECT_EQ(_display->WaitForWindow("Holmtrace", 0ms), 0u) << "the second copy opened a game window";
+  ASSERT_TRUE(_display->RequestClose(_window));
+  const std::optional<int> exitCode = second->Wait(10s);
+  ASSERT_TRUE(exitCode) << "the second copy did not end when its message was closed\n" << Log();
+  EXPECT_EQ(*exitCode, 3) << Log();
+  EXPECT_NE(Log().find("Another copy of the game is already running"), std::string::npos) << Log();
+}
+
 }  // namespace
 }  // namespace holm

@@ -58,15 +58,21 @@ unsigned long XvfbDisplay::FindWindow(const std::string& title) {
   unsigned int count = 0;
   if (!XQueryTree(_connection, DefaultRootWindow(_connection), &root, &parent, &children, &count)) return 0;
   Window found = 0;
-  for (unsigned int i = 0; i < count && !found; ++i) {
-    char* name = nullptr;
-    if (XFetchName(_connection, children[i], &name) && name) {
-      if (title == name) found = children[i];
-      XFree(name);
-    }
-  }
+  for (unsigned int i = 0; i < count && !found; ++i)
+    if (TitleOf(children[i]) == title) found = children[i];
   if (children) XFree(children);
   return found;
+}
+
+// The bytes of the name, whatever its encoding: message boxes name themselves in UTF-8, which
+// XFetchName does not read. The titles looked for are plain ASCII.
+std::string XvfbDisplay::TitleOf(unsigned long window) {
+  XTextProperty name{};
+  if (!XGetWMName(_connection, window, &name) || !name.value) return {};
+  std::string title;
+  if (name.format == 8) title.assign(reinterpret_cast<const char*>(name.value), name.nitems);
+  XFree(name.value);
+  return title;
 }
 
 unsigned long XvfbDisplay::WaitForWindow(const std::string& title, std::chrono::milliseconds timeout) {

@@ -45,6 +45,7 @@ class XvfbDisplay {
  private:
   XvfbDisplay(ChildProcess server, std::string name, _XDisplay* connection);
   unsigned long FindWindow(const std::string& title);
+  std::string TitleOf(unsigned long window);
 
   ChildProcess _server;
   std::string _name;
