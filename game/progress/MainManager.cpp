@@ -58,13 +58,14 @@ bool MainManager::InitUUIDFromFile() {
   uuid = _fileManager.ReadUUID();
   if (!uuid.empty()) return true;
   uuid = UUID::DeviceIdentifier(UUID::M_Create_UUID());
-  _fileManager.WriteUUID(uuid);
+  // The new identifier still serves this session; the next start makes another one.
+  if (!_fileManager.WriteUUID(uuid)) Log::Error("InitUUIDFromFile: the device identifier could not be written");
   return false;
 }
 
 void MainManager::InitUserInfo() { _userInfo = _fileManager.ReadUserInfo(isFirstTime); }
 
-void MainManager::InitHardInfo() { _hardInfo = _fileManager.ReadHardInfo(); }
+void MainManager::InitHardInfo() { _settings.Load(); }
 
 bool MainManager::WriteUserInfo(bool isGooSave) { return CommitUserInfo(_userInfo, isGooSave); }
 
@@ -75,12 +76,12 @@ bool MainManager::CommitUserInfo(UserInfo changed, bool isGooSave) {
   return true;
 }
 
-bool MainManager::WriteHardInfo() { return _fileManager.WriteHardInfo(_hardInfo); }
+bool MainManager::WriteHardInfo() { return _settings.Write("settings"); }
 
 void MainManager::ApplySoundSettings() {
   AudioManager* audio = AudioManager::Instance();
-  audio->SetVolumeBGM(_hardInfo.sound_bgm ? 1.f : 0.f);
-  audio->SetVolumeSFX(_hardInfo.sound_eff ? 1.f : 0.f);
+  audio->SetVolumeBGM(GetAudioBgm() ? 1.f : 0.f);
+  audio->SetVolumeSFX(GetAudioEff() ? 1.f : 0.f);
 }
 
 // The window keeps the 1280 x 720 design size, never dims and caps at 60 frames per second by its
@@ -126,15 +127,20 @@ int MainManager::GetStageStar(int stageNumber) const { return StageProgressRules
 int MainManager::GetTotalStar() const { return StageProgressRules::TotalStar(_userInfo); }
 
 int MainManager::GetStageStatus(int stageIndex, bool isStageType, bool isGold) const {
-  const Stage_Table& table = _parser.GetStage_Table();
-  const std::vector<int>* list = isStageType ? &table.StageType : isGold ? &table.Gold : nullptr;
-  if (!list || stageIndex < 0 || stageIndex >= static_cast<int>(list->size())) return -1;
-  return (*list)[stageIndex];
+  if (isStageType) return StageTableEntry(_parser.GetStage_Table().StageType, stageIndex);
+  if (isGold) return StageGold(stageIndex);
+  return -1;
+}
+
+int MainManager::StageGold(int stageIndex) const { return StageTableEntry(_parser.GetStage_Table().Gold, stageIndex); }
+
+int MainManager::StageTableEntry(const std::vector<int>& list, int stageIndex) {
+  if (stageIndex < 0 || stageIndex >= static_cast<int>(list.size())) return -1;
+  return list[stageIndex];
 }
 
 bool MainManager::ClearStage(int stageNumber, int starCount) {
-  const int stageGold =
-      StageProgressRules::IsStageNumber(stageNumber) ? GetStageStatus(stageNumber - 1, false, true) : -1;
+  const int stageGold = StageProgressRules::IsStageNumber(stageNumber) ? StageGold(stageNumber - 1) : -1;
   if (stageGold < 0 || starCount < 1 || starCount > static_cast<int>(MetaInfo::stageClearExp.size())) {
     Log::Error("ClearStage: no stage {} with {} stars", stageNumber, starCount);
     return false;
@@ -389,41 +395,37 @@ bool MainManager::SetFullAds(int pointType) {
 
 // ---- Settings
 
-void MainManager::SetAudioBgm(bool isOn) {
-  _hardInfo.sound_bgm = isOn;
+bool MainManager::SetAudioBgm(bool isOn) {
   AudioManager::Instance()->SetVolumeBGM(isOn ? 1.f : 0.f);
-  WriteHardInfo();
+  return _settings.Change("music switch", [isOn](HardWareInfo& s) { s.sound_bgm = isOn; });
 }
 
-void MainManager::SetAudioEff(bool isOn) {
-  _hardInfo.sound_eff = isOn;
+bool MainManager::SetAudioEff(bool isOn) {
   AudioManager::Instance()->SetVolumeSFX(isOn ? 1.f : 0.f);
-  WriteHardInfo();
-  GameObject* engineAudio = GameObject::Find("EngineAudio");
-  if (!engineAudio) return;
-  for (Transform* child : engineAudio->transform().children()) child->gameObject().SetActive(isOn);
+  const bool written = _settings.Change("effects switch", [isOn](HardWareInfo& s) { s.sound_eff = isOn; });
+  if (GameObject* engineAudio = GameObject::Find("EngineAudio"))
+    for (Transform* child : engineAudio->transform().children()) child->gameObject().SetActive(isOn);
+  return written;
 }
 
-void MainManager::SetControlType(int type) {
-  _hardInfo.controlType = type;
-  WriteHardInfo();
+bool MainManager::SetControlType(int type) {
+  return _settings.Change("control layout", [type](HardWareInfo& s) { s.controlType = type; });
 }
 
-void MainManager::SetCameraType(int type, float yRot, float xRot) {
-  _hardInfo.cameraType = type;
-  _hardInfo.cameraYRot = yRot;
-  _hardInfo.cameraXRot = xRot;
-  WriteHardInfo();
+bool MainManager::SetCameraType(int type, float yRot, float xRot) {
+  return _settings.Change("camera kind", [type, yRot, xRot](HardWareInfo& s) {
+    s.cameraType = type;
+    s.cameraYRot = yRot;
+    s.cameraXRot = xRot;
+  });
 }
 
-void MainManager::SetAgreeKr(bool isAgree) {
-  _hardInfo.isAgreeKr = isAgree;
-  WriteHardInfo();
+bool MainManager::SetAgreeKr(bool isAgree) {
+  return _settings.Change("terms answer", [isAgree](HardWareInfo& s) { s.isAgreeKr = isAgree; });
 }
 
-void MainManager::SetFirebaseRead(bool isRead) {
-  _hardInfo.isFirebaseStorageRead = isRead;
-  WriteHardInfo();
+bool MainManager::SetFirebaseRead(bool isRead) {
+  return _settings.Change("cloud read mark", [isRead](HardWareInfo& s) { s.isFirebaseStorageRead = isRead; });
 }
 
 // ---- Cars
@@ -519,9 +521,14 @@ std::optional<float> MainManager::GetCarHeight(int carIndex) const {
 }
 
 float MainManager::GetCarStatus(int carIndex, int statusType, bool isStatus, bool isPrice, int paramLevel) const {
-  if (statusType < 0 || statusType >= CarStatus::kStatCount || (!isStatus && !isPrice)) return -1.f;
-  const std::string name = std::string(CarStatus::kStatNames[statusType]) + (isStatus ? "_Status" : "_Price");
-  return GetCarStatus(carIndex, name, paramLevel);
+  if (isStatus) return UpgradeListValue(carIndex, statusType, "_Status", paramLevel);
+  if (isPrice) return UpgradeListValue(carIndex, statusType, "_Price", paramLevel);
+  return -1.f;
+}
+
+float MainManager::UpgradeListValue(int carIndex, int statusType, std::string_view list, int paramLevel) const {
+  if (statusType < 0 || statusType >= CarStatus::kStatCount) return -1.f;
+  return GetCarStatus(carIndex, std::string(CarStatus::kStatNames[statusType]).append(list), paramLevel);
 }
 
 float MainManager::GetCarStatus(int carIndex, std::string_view paramName, int paramLevel) const {

@@ -252,6 +252,18 @@ TEST_F(ProgressRules, SettingsAreWrittenWhenChanged) {
   EXPECT_EQ(AudioManager::Instance()->VolumeSFX(), 0.f);
 }
 
+TEST_F(ProgressRules, ASettingThatCannotBeWrittenIsAnsweredAndLoggedButKept) {
+  std::filesystem::create_directories(dir.path() / "Json" / "hardwareInfo.json");
+  LogCapture log;
+  EXPECT_FALSE(main->SetControlType(1));
+  EXPECT_FALSE(main->SetAudioBgm(false));
+  EXPECT_TRUE(log.Contains("control layout could not be written"));
+  EXPECT_EQ(main->GetControlType(), 1);
+  EXPECT_FALSE(main->GetAudioBgm());
+  std::filesystem::remove(dir.path() / "Json" / "hardwareInfo.json");
+  EXPECT_TRUE(main->SetControlType(0));
+}
+
 TEST_F(ProgressRules, EffectsSwitchTheRunningCarsEngineSounds) {
   GameObject* engineAudio = GameObject::Create("EngineAudio");
   GameObject* idle = GameObject::Create("Idle", &engineAudio->transform());
