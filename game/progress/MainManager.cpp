@@ -8,6 +8,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/resources/ResourceStore.h"
 #include "game/data/ACHIEVEMENT.h"
+#include "game/data/CarOpenType.h"
 #include "game/data/LEADERBOARD.h"
 #include "game/progress/StageProgressRules.h"
 #include "game/progress/UUID.h"
@@ -25,7 +26,7 @@ namespace {
 // Item kinds are the ones the shop's packs hold.
 constexpr int kItemKindCount = [] {
   int count = 0;
-  for (const Vec3& pack : MetaInfo::ItemList) count = std::max(count, static_cast<int>(pack.x) + 1);
+  for (const ItemPack& pack : MetaInfo::ItemList) count = std::max(count, pack.kind + 1);
   return count;
 }();
 
@@ -150,7 +151,9 @@ bool MainManager::ClearStage(int stageNumber, int starCount) {
   int granted = 0;
   for (int c = 0; c < static_cast<int>(MetaInfo::playerCarList.size()); ++c) {
     const Car_Table* row = CarRow(c);
-    if (row && row->OpenType == 1 && row->OpenValue <= stageNumber && GrantCar(changed, c, false)) ++granted;
+    if (row && row->OpenType == static_cast<int>(CarOpenType::StageProgress) && row->OpenValue <= stageNumber &&
+        GrantCar(changed, c, false))
+      ++granted;
   }
   AddExp(changed, changed.carIndex, MetaInfo::stageClearExp[starCount - 1]);
   changed.gold += stageGold;
@@ -218,13 +221,11 @@ bool MainManager::UseItem(int index) {
 
 bool MainManager::BuyItem(int index) {
   if (index < 0 || index >= static_cast<int>(MetaInfo::ItemList.size())) return false;
-  const Vec3 pack = MetaInfo::ItemList[index];
-  const int kind = static_cast<int>(pack.x);
-  const int price = static_cast<int>(pack.z);
-  if (price > _userInfo.gold) return false;
+  const ItemPack& pack = MetaInfo::ItemList[index];
+  if (pack.price > _userInfo.gold) return false;
   UserInfo changed = _userInfo;
-  AddItemTo(changed, kind, static_cast<int>(pack.y));
-  changed.gold -= price;
+  AddItemTo(changed, pack.kind, pack.count);
+  changed.gold -= pack.price;
   return CommitUserInfo(std::move(changed), false);
 }
 
@@ -448,7 +449,7 @@ bool MainManager::GetHaveACar(int carIndex) const {
 }
 
 int MainManager::GetCarOpenType(int carIndex) const {
-  if (carIndex < 0) return 1;
+  if (carIndex < 0) return static_cast<int>(CarOpenType::StageProgress);
   const Car_Table* row = CarRow(carIndex);
   return row ? row->OpenType : 0;
 }
@@ -462,15 +463,15 @@ int MainManager::GetCarOpenValue(int carIndex) const {
 bool MainManager::GrantCar(UserInfo& user, int carIndex, bool isAdsBuy) const {
   const Car_Table* row = CarRow(carIndex);
   if (!row || carIndex >= static_cast<int>(user.carList.size()) || user.carList[carIndex]) return false;
-  switch (row->OpenType) {
-    case 1:
+  switch (static_cast<CarOpenType>(row->OpenType)) {
+    case CarOpenType::StageProgress:
       if (static_cast<int>(user.starList.size()) < row->OpenValue) return false;
       break;
-    case 2:
+    case CarOpenType::Gold:
       if (user.gold < row->OpenValue) return false;
       user.gold -= row->OpenValue;
       break;
-    case 3:
+    case CarOpenType::RewardedVideo:
       if (!isAdsBuy) return false;
       break;
     default:

@@ -8,6 +8,7 @@
 #include "engine/routine/Routines.h"
 #include "engine/template/TemplateInstantiator.h"
 #include "game/data/MetaInfo.h"
+#include "game/data/Units.h"
 #include "game/services/AdaptManager.h"
 #include "game/shell/AudioManager.h"
 #include "game/stage/ControlPlaces.h"
@@ -16,6 +17,7 @@
 #include "game/stage/ResultPresenter.h"
 #include "game/stage/RunEnd.h"
 #include "game/ui/UIManager.h"
+#include "game/world/CameraKind.h"
 #include "game/world/CarPathObject.h"
 
 namespace holm {
@@ -23,13 +25,13 @@ namespace holm {
 namespace {
 
 constexpr const char* kDriveLoop = "Sounds/SFX/GS5";
-// Metres per second to kilometres per hour.
-constexpr float kKmhPerMps = 3.6f;
-// The camera kind of the cockpit view, the only one with gauges.
-constexpr int kCockpitCamera = 3;
 
 void SetText(const Handle<ui::Text>& label, const std::string& text) {
   if (ui::Text* t = label.Get()) t->SetText(text);
+}
+
+bool IsCockpit(const RunCamera& camera) {
+  return static_cast<CameraKind>(camera.GetCameraType()) == CameraKind::FirstPerson;
 }
 
 void PlaySFX(const char* path, bool loop = false) { AudioManager::Instance()->PlaySFX(path, 0, 0, loop); }
@@ -394,8 +396,9 @@ void GameView::ShowResult() {
   if (RunCamera* camera = Camera()) camera->SetFollow(true);
   SetPauseObject(false);
   // The ghost's own drive decides first: it cleared (a loss) or went out (a win).
-  if (_gameMode == GameMode::GM_MULTI && _ghostStatus == 2) _crashCount = MetaInfo::multiCrashCountMax;
-  if (_gameMode == GameMode::GM_MULTI && _ghostStatus == 3) _missions.Complete();
+  if (_gameMode == GameMode::GM_MULTI && _ghostStatus == GhostStatus::Cleared)
+    _crashCount = MetaInfo::multiCrashCountMax;
+  if (_gameMode == GameMode::GM_MULTI && _ghostStatus == GhostStatus::Out) _missions.Complete();
   // Coins of a challenge lost by a crash do not count.
   if (_gameMode == GameMode::GM_CHALLENGE && RunEnd::CrashAllowance(_gameMode, _crashCount) < 1) _missionClearCount = 0;
   Handle<GameView> self(this);
@@ -474,7 +477,7 @@ void GameView::Refresh() {
   SetShown(_widgets.btnItem, false);
   RefreshMissionCounter();
   const RunCamera* camera = Camera();
-  SetShown(_widgets.imgFront, camera && camera->GetCameraType() == kCockpitCamera && _isShowFront);
+  SetShown(_widgets.imgFront, camera && IsCockpit(*camera) && _isShowFront);
   RefreshTimer();
   RefreshLoopSound();
   if (RunControl* gear = Control("btnGear")) gear->SetPointer(_isOnParkingArea);
@@ -487,7 +490,8 @@ void GameView::PlaceControls() {
 
 void GameView::RefreshMissionCounter() {
   if (_missions.DrawCounter(_widgets, _gameMode))
-    SetParticleEffectInCar(_missions.missionType() == 1 ? "Particle_Sign_Parking" : "Particle_Sign_Passing");
+    SetParticleEffectInCar(_missions.missionKind() == MissionKind::Parking ? "Particle_Sign_Parking"
+                                                                           : "Particle_Sign_Passing");
 }
 
 void GameView::RefreshTimer() {
@@ -564,7 +568,7 @@ void GameView::Update() {
   const float kmh = player->GetSpeed() * kKmhPerMps;
   SetText(_widgets.lblSpeed, std::to_string(std::lround(kmh)));
   const RunCamera* camera = Camera();
-  if (!camera || camera->GetCameraType() != kCockpitCamera) return;
+  if (!camera || !IsCockpit(*camera)) return;
   // 110 degrees at 2000 rpm down to 0 at 5000; 146 degrees at standstill down to 0 at 80 km/h.
   if (GameObject* needle = _widgets.objFrontGuage1.Get())
     needle->transform().SetLocalEulerAngles(Vec3(0, 0, ((player->GetEngineRpm() - 2000) / -3000 + 1) * 110));

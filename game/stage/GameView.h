@@ -14,6 +14,7 @@
 #include "game/data/GamePhase.h"
 #include "game/stage/FinishedRun.h"
 #include "game/stage/GameViewWidgets.h"
+#include "game/stage/GhostStatus.h"
 #include "game/stage/ItemType.h"
 #include "game/stage/MissionCounter.h"
 #include "game/stage/MissionDistance.h"
@@ -147,9 +148,9 @@ class GameView : public ViewBase, public RunReports {
   int _missionClearCount = 0;
   bool _isRealMulti = false;
   std::string _name1, _nation1, _name2, _nation2;
-  // Left to the match code: 2 the ghost has cleared, 3 the ghost went out.
+  // Left to the match code.
   int _ghostFrame = 0;
-  int _ghostStatus = -1;
+  GhostStatus _ghostStatus = GhostStatus::None;
 
   Handle<Transform> _object;
   Handle<Transform> _missionObject;

@@ -14,10 +14,6 @@ namespace holm {
 
 namespace {
 
-constexpr int kParking = 1;
-constexpr int kOvertaking = 2;
-constexpr int kLaneChange = 3;
-
 void AddPointMarker(Transform& child, ViewBase& owner) {
   GameObject* marker = UIManager::Instance()->SetParticleGenerator(&child, "Particle_Point", &owner);
   if (!marker) return;
@@ -36,10 +32,11 @@ void AddPointMarker(Transform& child, ViewBase& owner) {
 void MissionCounter::Prepare(Transform* missions, GameViewWidgets& widgets) {
   if (_remainMissionCountMax != 0 || !missions) return;
   static constexpr std::array<const char*, 4> kKinds{"GoalMObject", "ParkingMObject", "CarMObject", "LaneMObject"};
-  _missionType = 0;
+  int highest = 0;
   for (Transform* child : missions->children())
     for (int kind = 0; kind < static_cast<int>(kKinds.size()); ++kind)
-      if (child->gameObject().name == kKinds[kind]) _missionType = std::max(_missionType, kind);
+      if (child->gameObject().name == kKinds[kind]) highest = std::max(highest, kind);
+  _missionType = static_cast<MissionKind>(highest);
   _remainMissionCountMax = CountUnits(*missions);
   BindLabels(widgets);
 }
@@ -48,10 +45,12 @@ void MissionCounter::Recount(Transform* missions) {
   if (missions) _remainMissionCount = CountUnits(*missions);
 }
 
-bool MissionCounter::HasCounter() const { return _missionType == kParking || _missionType == kOvertaking; }
+bool MissionCounter::HasCounter() const {
+  return _missionType == MissionKind::Parking || _missionType == MissionKind::Overtaking;
+}
 
 void MissionCounter::BindLabels(GameViewWidgets& widgets) const {
-  Transform* panel = widgets.pnlInfo[_missionType] ? &widgets.pnlInfo[_missionType]->transform() : nullptr;
+  Transform* panel = widgets.pnlInfo[missionType()] ? &widgets.pnlInfo[missionType()]->transform() : nullptr;
   Transform* distance = panel ? panel->Find("lblDistance") : nullptr;
   Transform* counter = panel && HasCounter() ? panel->Find("lblMission") : nullptr;
   widgets.lblDistance = distance ? distance->gameObject().GetComponent<ui::Text>() : nullptr;
@@ -59,7 +58,7 @@ void MissionCounter::BindLabels(GameViewWidgets& widgets) const {
 }
 
 int MissionCounter::CountUnits(Transform& missions) const {
-  if (_missionType == kOvertaking) {
+  if (_missionType == MissionKind::Overtaking) {
     int units = 0;
     for (Transform* child : missions.children()) {
       if (child->childCount() > 0)
@@ -69,7 +68,7 @@ int MissionCounter::CountUnits(Transform& missions) const {
     }
     return units;
   }
-  if (_missionType == kLaneChange) {
+  if (_missionType == MissionKind::LaneChange) {
     if (missions.childCount() == 0) return 0;
     auto* lane = missions.GetChild(0)->gameObject().GetComponent<LaneMObject>();
     return lane ? static_cast<int>(lane->moveDistanceList.size()) : 0;
@@ -96,7 +95,7 @@ bool MissionCounter::DrawCounter(GameViewWidgets& widgets, GameMode mode) const 
   if (mode == GameMode::GM_STAGE) {
     const std::string done = std::to_string(_remainMissionCountMax - _remainMissionCount);
     const std::string all = std::to_string(_remainMissionCountMax);
-    text = _missionType == kParking ? "<color=#ff0000ff>" + done + "</color> / " + all : done + " / " + all;
+    text = _missionType == MissionKind::Parking ? "<color=#ff0000ff>" + done + "</color> / " + all : done + " / " + all;
   }
   if (!label) return false;
   const bool changed = text != label->text() && !label->text().empty();

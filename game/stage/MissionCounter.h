@@ -4,6 +4,7 @@
 #include "engine/scene/Transform.h"
 #include "game/data/GameMode.h"
 #include "game/stage/GameViewWidgets.h"
+#include "game/stage/MissionKind.h"
 
 namespace holm {
 
@@ -22,7 +23,8 @@ class MissionCounter {
 
   int remainMissionCount() const { return _remainMissionCount; }
   int remainMissionCountMax() const { return _remainMissionCountMax; }
-  int missionType() const { return _missionType; }
+  int missionType() const { return static_cast<int>(_missionType); }
+  MissionKind missionKind() const { return _missionType; }
 
  private:
   int CountUnits(Transform& missions) const;
@@ -31,7 +33,7 @@ class MissionCounter {
 
   int _remainMissionCount = 0;
   int _remainMissionCountMax = 0;
-  int _missionType = 0;
+  MissionKind _missionType = MissionKind::Goal;
 };
 
 }  // namespace holm

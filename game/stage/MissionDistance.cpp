@@ -6,6 +6,7 @@
 
 #include "engine/tween/Tween.h"
 #include "engine/ui/Sprite.h"
+#include "game/stage/MissionKind.h"
 
 namespace holm {
 
@@ -60,7 +61,8 @@ void MissionDistance::ShowLane(GameViewWidgets& widgets, int roadLevel, int lane
     _laneIndex = 0;
     return;
   }
-  Transform* panel = widgets.pnlInfo[3] ? &widgets.pnlInfo[3]->transform() : nullptr;
+  const auto lanePanel = static_cast<size_t>(MissionKind::LaneChange);
+  Transform* panel = widgets.pnlInfo[lanePanel] ? &widgets.pnlInfo[lanePanel]->transform() : nullptr;
   if (panel) DrawLanePanel(*panel, roadLevel, isMissionProgressing);
   ui::Text* label = widgets.lblDistance.Get();
   if (label && laneIndex == _laneIndex && laneDistance != _laneDistance) {

@@ -13,7 +13,6 @@ namespace holm {
 namespace {
 // Stages up to this one show the early stages' interstitial.
 constexpr int kLastEarlyStage = 20;
-constexpr int kNoFullAds = -1;
 }  // namespace
 
 void RunExits::ChangeScene(LambdaFunc callback) const {
@@ -42,32 +41,31 @@ void RunExits::ChangeScene(LambdaFunc callback) const {
 }
 
 LambdaFunc RunExits::GameSceneLoad(int stageNumber) const {
-  return [progress = _progress, stageNumber, gm = _mode, kind = FullAdsKind(), names = _names] {
+  return [progress = _progress, stageNumber, gm = _mode, kind = static_cast<int>(AdsKind()), names = _names] {
     SceneLoader::Instance()->SceneLoad(GameScene::GetScenePath(), stageNumber, gm, progress->SetFullAds(kind), names);
   };
 }
 
-LambdaFunc RunExits::MatchLobbyLoad() const { return LoadLobby(kNoFullAds, Options().Set("isMulti", true)); }
+LambdaFunc RunExits::MatchLobbyLoad() const { return LoadLobby(FullAdsKind::None, Options().Set("isMulti", true)); }
 
-LambdaFunc RunExits::LobbyLoad() const { return LoadLobby(FullAdsKind(), {}); }
+LambdaFunc RunExits::LobbyLoad() const { return LoadLobby(AdsKind(), {}); }
 
-LambdaFunc RunExits::LoadLobby(int fullAdsKind, Options options) const {
-  return [progress = _progress, fullAdsKind, options = std::move(options)] {
-    SceneLoader::Instance()->SceneLoad(ScenePaths::Main, 0, GameMode::GM_STAGE, progress->SetFullAds(fullAdsKind),
-                                       options);
+LambdaFunc RunExits::LoadLobby(FullAdsKind kind, Options options) const {
+  return [progress = _progress, kind = static_cast<int>(kind), options = std::move(options)] {
+    SceneLoader::Instance()->SceneLoad(ScenePaths::Main, 0, GameMode::GM_STAGE, progress->SetFullAds(kind), options);
   };
 }
 
-int RunExits::FullAdsKind() const {
+FullAdsKind RunExits::AdsKind() const {
   switch (_mode) {
     case GameMode::GM_STAGE:
-      return _stageNumber <= kLastEarlyStage ? 0 : 1;
+      return _stageNumber <= kLastEarlyStage ? FullAdsKind::EarlyStage : FullAdsKind::LaterStage;
     case GameMode::GM_CHALLENGE:
-      return 2;
+      return FullAdsKind::Challenge;
     case GameMode::GM_MULTI:
       break;
   }
-  return kNoFullAds;
+  return FullAdsKind::None;
 }
 
 }  // namespace holm

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/core/Options.h"
+#include "game/data/FullAdsKind.h"
 #include "game/data/GameMode.h"
 #include "game/world/RunProgress.h"
 
@@ -20,11 +21,10 @@ class RunExits {
   // The lobby with no interstitial, asking the native side for a new match.
   LambdaFunc MatchLobbyLoad() const;
   LambdaFunc LobbyLoad() const;
-  // The interstitial kind of this run: 0 early stages, 1 later stages, 2 challenge, -1 none.
-  int FullAdsKind() const;
+  FullAdsKind AdsKind() const;
 
  private:
-  LambdaFunc LoadLobby(int fullAdsKind, Options options) const;
+  LambdaFunc LoadLobby(FullAdsKind kind, Options options) const;
 
   std::shared_ptr<RunProgress> _progress;
   GameMode _mode;

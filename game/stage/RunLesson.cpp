@@ -4,6 +4,8 @@
 #include "engine/tween/Tween.h"
 #include "game/stage/RunText.h"
 #include "game/ui/TutorialPointerImage.h"
+#include "game/world/GearPosition.h"
+#include "game/world/PedalState.h"
 
 namespace holm {
 
@@ -12,10 +14,6 @@ namespace {
 // The tutorial pointer's bounce: 20 HUD units down and to the right toward a pedal, 20 sideways at the lever.
 const Vec3 kPedalJump = glm::normalize(Vec3(1, -2, 0)) * 20.f;
 constexpr float kGearJump = 20;
-constexpr int kGearD = 0;
-constexpr int kGearP = 3;
-constexpr int kPedalAccel = 1;
-constexpr int kPedalBrake = 2;
 
 TutorialPointerImage* PointerOf(const Handle<GameObject>& widget) {
   return widget ? widget->GetComponent<TutorialPointerImage>() : nullptr;
@@ -78,8 +76,8 @@ void RunLesson::TutorialStep0(const Scene& scene) {
   Time::SetTimeScale(0.1f);
   if (scene.camera) scene.camera->JumpToTarget();
   SetEngineSound(scene.engineAudio, false);
-  if (scene.gear) scene.gear->SetCursor(kGearP);
-  const bool braking = scene.pedals && scene.pedals->GetState() == kPedalBrake;
+  if (scene.gear) scene.gear->SetCursor(static_cast<int>(GearPosition::P));
+  const bool braking = scene.pedals && static_cast<PedalState>(scene.pedals->GetState()) == PedalState::Brake;
   if (braking)
     HideTutorialPointer(scene.widgets);
   else
@@ -91,7 +89,7 @@ void RunLesson::TutorialStep0(const Scene& scene) {
 void RunLesson::TutorialStep1(const Scene& scene) {
   SetEngineSound(scene.engineAudio, true);
   SetShown(scene.widgets.btnEngine, false);
-  if (!scene.gear || scene.gear->GetState() != kGearD) {
+  if (!scene.gear || static_cast<GearPosition>(scene.gear->GetState()) != GearPosition::D) {
     const bool known = scene.controlLayout == 0 || scene.controlLayout == 1;
     if (known)
       AimTutorialPointer(scene.widgets, scene.widgets.imgGearD, Vec3(30, 0, 0),
@@ -102,7 +100,7 @@ void RunLesson::TutorialStep1(const Scene& scene) {
     if (known) ShowTutorialText(scene.widgets, TextList::TUTORIAL_3);
     return;
   }
-  if (scene.pedals && scene.pedals->GetState() == kPedalAccel) {
+  if (scene.pedals && static_cast<PedalState>(scene.pedals->GetState()) == PedalState::Accelerator) {
     Finish(scene);
     return;
   }

@@ -17,6 +17,7 @@
 #include "engine/vehicle/VehicleController.h"
 #include "engine/vehicle/WheelCollider.h"
 #include "game/data/MetaInfo.h"
+#include "game/data/Units.h"
 #include "game/progress/MainManager.h"
 #include "game/vehicle/car/DriveInputs.h"
 #include "game/world/RunReports.h"
@@ -236,8 +237,8 @@ void PlayerController::Update() {
   if (!rb) return;
   const Vec3 velocity = rb->velocity();
   const float speed = glm::length(velocity);
-  const float cap = maxSpeed / 3.6f;
-  if (speed * 3.6f > maxSpeed && speed > 0) rb->SetVelocity(velocity * (cap / speed));
+  const float cap = maxSpeed / kKmhPerMps;
+  if (speed * kKmhPerMps > maxSpeed && speed > 0) rb->SetVelocity(velocity * (cap / speed));
 }
 
 Routine PlayerController::DistanceCheck() {
