@@ -65,10 +65,16 @@ TEST(Options, TypedReadsWithDefaults) {
   EXPECT_DOUBLE_EQ(o.Get<double>("d"), 2.5);
   EXPECT_EQ(o.Get<std::string>("s"), "hi");
   EXPECT_EQ(o.Get<Colour>("c"), Colour::Green);
-  // Wrong type or missing key gives the default.
+  // Wrong type or missing key gives the default; a wrong type is logged once per key.
+  LogCapture capture;
+  Log::ResetOnce();
+  EXPECT_EQ(o.Get<int>("f", -1), -1);
   EXPECT_EQ(o.Get<int>("f", -1), -1);
   EXPECT_EQ(o.Get<Other>("c", Other::B), Other::B);
   EXPECT_EQ(o.Get<int>("missing", 9), 9);
+  EXPECT_EQ(capture.Count("\"f\" holds another type"), 1);
+  EXPECT_EQ(capture.Count("\"c\" holds another type"), 1);
+  EXPECT_EQ(capture.Count("missing"), 0);
   EXPECT_TRUE(o.Invoke("cb"));
   EXPECT_FALSE(o.Invoke("n"));
   Options copy = o;
