@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/Assert.h"
 #include "engine/core/Log.h"
 #include "engine/core/Options.h"
 #include "engine/core/Random.h"
@@ -93,3 +94,17 @@ TEST(Log, CaptureAndOnce) {
   EXPECT_TRUE(capture.Contains("The file could not be read: a.json"));
   EXPECT_EQ(capture.Count("only once"), 1);
 }
+
+namespace holm {
+namespace {
+
+TEST(AssertDeathTest, ABrokenRuleStopsDebugBuildsWithItsMessage) {
+#if defined(HOLM_ASSERTS)
+  EXPECT_DEATH(HOLM_ASSERT(1 + 1 == 3, "sums hold"), "sums hold");
+#else
+  GTEST_SKIP() << "rules are compiled away in this build";
+#endif
+}
+
+}  // namespace
+}  // namespace holm
