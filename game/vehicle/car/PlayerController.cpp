@@ -165,24 +165,20 @@ void PlayerController::AssignSounds() {
 
 void PlayerController::SetCarStatus(bool isStop, bool isParkingArea) {
   VehicleController* kit = target.Get();
+  VehicleSettings settings = kit ? kit->settings() : VehicleSettings{};
   const std::optional<CarPhysics> physics =
       MainManager::Instance()->GetCarPhysics(MainManager::Instance()->GetCarIndex());
   if (!physics) {
     Log::Error("PlayerController: no driving values for car {}", MainManager::Instance()->GetCarIndex());
   } else {
     maxSpeed = physics->topSpeed;
-    if (kit) {
-      kit->SetMaxForwardSpeed(physics->maxForwardSpeed);
-      kit->SetMaxBrakeForce(physics->maxBrakeForce);
-      kit->SetBrakeForceToMaxSlip(physics->brakeForceToMaxSlip);
-      kit->SetTireFriction(physics->tireFriction);
-      kit->SetForceCurveShape(physics->tireForceCurveShape);
-    }
+    settings = physics->Tuned(settings);
   }
-  if (isStop && kit) {
-    kit->SetMaxBrakeForce(kHoldBrakeForce);
-    kit->SetBrakeForceToMaxSlip(kHoldBrakeForceToMaxSlip);
+  if (isStop) {
+    settings.maxBrakeForce = kHoldBrakeForce;
+    settings.brakeForceToMaxSlip = kHoldBrakeForceToMaxSlip;
   }
+  if (kit) kit->SetSettings(settings);
   if (isParkingArea) maxSpeed = MetaInfo::parkingAreaMaxSpeed;
 }
 

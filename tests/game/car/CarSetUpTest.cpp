@@ -125,27 +125,27 @@ TEST_F(CarTest, TheChosenCarsModelIsWiredWithItsTableValues) {
     EXPECT_EQ(rb->centerOfMass(), Vec3(0, -1, 0));
 
     const CarPhysics values = *main->GetCarPhysics(c.carIndex);
-    EXPECT_FLOAT_EQ(kit->maxForwardSpeed(), values.maxForwardSpeed);
+    EXPECT_FLOAT_EQ(kit->settings().maxForwardSpeed, values.maxForwardSpeed);
     EXPECT_FLOAT_EQ(car->maxSpeed, values.topSpeed);
-    EXPECT_FLOAT_EQ(kit->maxBrakeForce(), values.maxBrakeForce);
-    EXPECT_FLOAT_EQ(kit->brakeForceToMaxSlip(), values.brakeForceToMaxSlip);
-    EXPECT_FLOAT_EQ(kit->tireFriction(), values.tireFriction);
-    EXPECT_FLOAT_EQ(kit->forceCurveShape(), values.tireForceCurveShape);
+    EXPECT_FLOAT_EQ(kit->settings().maxBrakeForce, values.maxBrakeForce);
+    EXPECT_FLOAT_EQ(kit->settings().brakeForceToMaxSlip, values.brakeForceToMaxSlip);
+    EXPECT_FLOAT_EQ(kit->settings().tireFriction, values.tireFriction);
+    EXPECT_FLOAT_EQ(kit->settings().forceCurveShape, values.tireForceCurveShape);
     DestroyImmediate(&car->gameObject());
   }
 }
 
 TEST_F(CarTest, UpgradesAndTheCarsLevelRaiseTheDrivingValues) {
   ASSERT_NE(MakeCar(0), nullptr);
-  const float baseBrake = kit->maxBrakeForce();
+  const float baseBrake = kit->settings().maxBrakeForce;
   const float baseTop = car->maxSpeed;
   main->GetUserInfo().carUpgradeList[0] = Vec4(3, 2, 9, 4);
   main->GetUserInfo().carExpList[0] = 100000;  // capped: level 3
   car->SetCarStatus(false, false);
   // The shipped table: brake level 9 is 2700 N, level 3 adds 180 N; top speed level 3 is 69 km/h + 6.
-  EXPECT_FLOAT_EQ(kit->maxBrakeForce(), 2700 + 180);
+  EXPECT_FLOAT_EQ(kit->settings().maxBrakeForce, 2700 + 180);
   EXPECT_FLOAT_EQ(car->maxSpeed, 69 + 6);
-  EXPECT_GT(kit->maxBrakeForce(), baseBrake);
+  EXPECT_GT(kit->settings().maxBrakeForce, baseBrake);
   EXPECT_GT(car->maxSpeed, baseTop);
 }
 
