@@ -3,14 +3,16 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
-#include "engine/core/Random.h"
 #include "engine/platform/DataDirectory.h"
 #include "engine/platform/Screen.h"
 #include "engine/resources/ResourceStore.h"
 #include "game/data/ACHIEVEMENT.h"
 #include "game/data/CarOpenType.h"
 #include "game/data/LEADERBOARD.h"
+#include "game/progress/AdsPacing.h"
+#include "game/progress/CarRules.h"
 #include "game/progress/StageProgressRules.h"
+#include "game/progress/SubstituteOpponent.h"
 #include "game/progress/UUID.h"
 #include "game/services/AdaptManager.h"
 #include "game/services/AdmobManager.h"
@@ -288,17 +290,11 @@ bool MainManager::SetAddScore(int index, int count) {
   return CommitUserInfo(std::move(changed), false);
 }
 
-int MainManager::GetMultiStage() const { return Random::Global().Range(1, MetaInfo::multiStageCount + 1); }
+int MainManager::GetMultiStage() const { return SubstituteOpponent::Stage(); }
 
-std::string MainManager::GetMultiFakeName() const {
-  Random& random = Random::Global();
-  const char* name = MetaInfo::multiFakeName[random.Range(0, static_cast<int>(MetaInfo::multiFakeName.size()))];
-  return name + std::to_string(random.Range(0, MetaInfo::multiFakeNumber + 1));
-}
+std::string MainManager::GetMultiFakeName() const { return SubstituteOpponent::Name(); }
 
-std::string MainManager::GetMultiFakeNation() const {
-  return MetaInfo::multiFakeNation[Random::Global().Range(0, static_cast<int>(MetaInfo::multiFakeNation.size()))];
-}
+std::string MainManager::GetMultiFakeNation() const { return SubstituteOpponent::Nation(); }
 
 // ---- Game service records
 
@@ -386,10 +382,7 @@ int MainManager::GetAdRewardValue(int index) const {
 bool MainManager::SetFullAds(int pointType) {
   // No interstitial is counted before the player reaches a pending review prompt.
   if (StageProgressRules::ReviewPending(_userInfo) && !GetCanReviewPopup()) return false;
-  if (pointType < 0 || pointType >= static_cast<int>(MetaInfo::adsFullAddPointList.size())) return false;
-  adsFullPoint += MetaInfo::adsFullAddPointList[pointType];
-  if (adsFullPoint < MetaInfo::adsFullShowPoint) return false;
-  adsFullPoint = 0;
+  if (!AdsPacing::CountSceneChange(adsFullPoint, pointType)) return false;
   AdaptManager::Instance()->SendFullAd();
   return true;
 }
@@ -462,23 +455,7 @@ int MainManager::GetCarOpenValue(int carIndex) const {
 
 bool MainManager::GrantCar(UserInfo& user, int carIndex, bool isAdsBuy) const {
   const Car_Table* row = CarRow(carIndex);
-  if (!row || carIndex >= static_cast<int>(user.carList.size()) || user.carList[carIndex]) return false;
-  switch (static_cast<CarOpenType>(row->OpenType)) {
-    case CarOpenType::StageProgress:
-      if (static_cast<int>(user.starList.size()) < row->OpenValue) return false;
-      break;
-    case CarOpenType::Gold:
-      if (user.gold < row->OpenValue) return false;
-      user.gold -= row->OpenValue;
-      break;
-    case CarOpenType::RewardedVideo:
-      if (!isAdsBuy) return false;
-      break;
-    default:
-      return false;
-  }
-  user.carList[carIndex] = true;
-  return true;
+  return row && CarRules::Grant(user, *row, carIndex, isAdsBuy);
 }
 
 bool MainManager::BuyCar(int carIndex, bool isAdsBuy) {
@@ -540,14 +517,7 @@ float MainManager::GetCarStatus(int carIndex, std::string_view paramName, int pa
 
 bool MainManager::RaiseUpgrade(UserInfo& user, int carIndex, int statusType, bool isAdsUpgrade) const {
   const Car_Table* row = CarRow(carIndex);
-  if (!row || carIndex >= static_cast<int>(user.carUpgradeList.size())) return false;
-  Vec4& levels = user.carUpgradeList[carIndex];
-  const std::optional<int> price = CarStatus::UpgradePrice(*row, levels, statusType, isAdsUpgrade);
-  // A video upgrade of a priced level still costs its price.
-  if (!price || user.gold < *price) return false;
-  levels = CarStatus::Upgraded(levels, statusType);
-  user.gold -= *price;
-  return true;
+  return row && CarRules::RaiseUpgrade(user, *row, carIndex, statusType, isAdsUpgrade);
 }
 
 bool MainManager::SetUpgrade(int carIndex, int statusType, bool isAdsUpgrade) {
@@ -575,11 +545,7 @@ float MainManager::GetLevel(int carIndex) const {
 
 bool MainManager::AddExp(UserInfo& user, int carIndex, int addExp) const {
   const Car_Table* row = CarRow(carIndex);
-  if (!row || carIndex >= static_cast<int>(user.carExpList.size())) return false;
-  int32_t& exp = user.carExpList[carIndex];
-  const int64_t sum = int64_t{exp} + addExp;
-  exp = static_cast<int32_t>(std::clamp<int64_t>(sum, 0, CarStatus::ExpCap(*row)));
-  return true;
+  return row && CarRules::AddExp(user, *row, carIndex, addExp);
 }
 
 bool MainManager::SetExp(int carIndex, int addExp) {
