@@ -1,6 +1,9 @@
 # Build helpers shared by every module.
 
-set(HOLM_WARNINGS -Wall -Wextra -Wno-unused-parameter -Wno-missing-field-initializers)
+set(HOLM_WARNINGS -Wall -Wextra -Wshadow -Wno-unused-parameter -Wno-missing-field-initializers)
+if(HOLM_WERROR)
+  list(APPEND HOLM_WARNINGS -Werror)
+endif()
 
 # holm_add_subdirs(parent): adds each child folder of `parent` that has a CMakeLists.txt.
 function(holm_add_subdirs parent)

@@ -129,7 +129,9 @@ VehicleController* BuildPlayer() {
     box->SetSize(Vec3(0.2f));
     box->SetTrigger(true);
   }
-  controller->SetMaxForwardSpeed(16);
+  VehicleSettings settings = controller->settings();
+  settings.maxForwardSpeed = 16;
+  controller->SetSettings(settings);
   controller->SetThrottle(1);
   car->AddComponent<RoadLoop>();
   return controller;

@@ -1,5 +1,7 @@
 #include "engine/core/Options.h"
 
+#include "engine/core/Log.h"
+
 namespace holm {
 
 bool Options::Invoke(const std::string& key) const {
@@ -9,6 +11,10 @@ bool Options::Invoke(const std::string& key) const {
   if (!f || !*f) return false;
   (*f)();
   return true;
+}
+
+void Options::ReportMismatch(const std::string& key) {
+  Log::Once("Options type " + key, "Options: \"" + key + "\" holds another type than asked");
 }
 
 }  // namespace holm

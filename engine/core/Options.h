@@ -45,18 +45,20 @@ class Options {
     }
   }
 
-  // The value under `key` when it holds a T, else `fallback`.
+  // The value under `key` when it holds a T, else `fallback`. A key holding another type is a caller's
+  // mistake: it is logged, once per key, and answered with the fallback.
   template <typename T>
   T Get(const std::string& key, T fallback = T{}) const {
     auto it = _values.find(key);
     if (it == _values.end()) return fallback;
-    if constexpr (std::is_enum_v<T>) {
-      auto* e = std::get_if<EnumValue>(&it->second);
-      return (e && e->type == std::type_index(typeid(T))) ? static_cast<T>(e->value) : fallback;
-    } else {
-      auto* v = std::get_if<T>(&it->second);
-      return v ? *v : fallback;
+    if (!Is<T>(key)) {
+      ReportMismatch(key);
+      return fallback;
     }
+    if constexpr (std::is_enum_v<T>)
+      return static_cast<T>(std::get<EnumValue>(it->second).value);
+    else
+      return std::get<T>(it->second);
   }
 
   // Runs the callback under `key` if there is one.
@@ -68,6 +70,8 @@ class Options {
   const std::map<std::string, Value>& values() const { return _values; }
 
  private:
+  static void ReportMismatch(const std::string& key);
+
   std::map<std::string, Value> _values;
 };
 

@@ -27,8 +27,8 @@ bool QueryFilter::AcceptsPart(const Collider* collider) const {
 
 namespace {
 struct RayCallback : btCollisionWorld::RayResultCallback {
-  RayCallback(const QueryFilter& filter, const btVector3& from, const btVector3& to, bool all)
-      : filter(filter), from(from), to(to), all(all) {
+  RayCallback(const QueryFilter& rayFilter, const btVector3& rayFrom, const btVector3& rayTo, bool findAll)
+      : filter(rayFilter), from(rayFrom), to(rayTo), all(findAll) {
     m_flags |= btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
   }
 
@@ -102,7 +102,7 @@ bool RayBox(const btBoxShape& box, const btTransform& pose, const btVector3& fro
 
 // Passes results on with the index of the compound part they came from.
 struct PartResult : btCollisionWorld::RayResultCallback {
-  PartResult(btCollisionWorld::RayResultCallback& target, int part) : target(target), part(part) {
+  PartResult(btCollisionWorld::RayResultCallback& passOn, int partIndex) : target(passOn), part(partIndex) {
     m_closestHitFraction = target.m_closestHitFraction;
     m_flags = target.m_flags;
   }
@@ -147,8 +147,8 @@ void CastAt(const btCollisionObject* object, const btCollisionShape* shape, cons
 
 // The broadphase walk of Bullet's own ray test, with boxes cast exactly.
 struct RayPass : btBroadphaseRayCallback {
-  RayPass(const btVector3& from, const btVector3& to, btCollisionWorld::RayResultCallback& callback)
-      : from(from), to(to), callback(callback) {
+  RayPass(const btVector3& rayFrom, const btVector3& rayTo, btCollisionWorld::RayResultCallback& results)
+      : from(rayFrom), to(rayTo), callback(results) {
     const btVector3 direction = (to - from).normalized();
     for (int i = 0; i < 3; ++i) {
       m_rayDirectionInverse[i] = direction[i] == 0 ? btScalar(BT_LARGE_FLOAT) : 1 / direction[i];
@@ -174,7 +174,8 @@ void CastRay(const btCollisionWorld& world, const btVector3& from, const btVecto
 }
 
 struct OverlapCallback : btCollisionWorld::ContactResultCallback {
-  OverlapCallback(const QueryFilter& filter, const btCollisionObject& query) : filter(filter), query(query) {}
+  OverlapCallback(const QueryFilter& overlapFilter, const btCollisionObject& queried)
+      : filter(overlapFilter), query(queried) {}
 
   bool needsCollision(btBroadphaseProxy* proxy) const override {
     auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);

@@ -4,6 +4,7 @@
 #include <chrono>
 
 #include "engine/app/Engine.h"
+#include "engine/core/Assert.h"
 #include "engine/core/Log.h"
 #include "engine/physics/BodyBuilder.h"
 #include "engine/physics/BodyState.h"
@@ -281,6 +282,8 @@ void PhysicsSystem::SyncCollider(Collider& collider) {
   if (bullet::NearlyEqual(placement, s.placement)) return;
   s.placement = placement;
   if (!s.object) {
+    // A collider without an object of its own is a part of its owner's compound shape.
+    HOLM_ASSERT(owner != nullptr, "a compound part has an owning body");
     owner->state().partsMoved = true;
     return;
   }

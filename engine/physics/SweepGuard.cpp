@@ -8,8 +8,8 @@ namespace holm {
 
 namespace {
 struct SweepCallback : btCollisionWorld::ClosestConvexResultCallback {
-  SweepCallback(const btCollisionObject& self, const btVector3& from, const btVector3& to)
-      : ClosestConvexResultCallback(from, to), self(self), selfSide(PairFilter::Describe(&self)) {}
+  SweepCallback(const btCollisionObject& swept, const btVector3& from, const btVector3& to)
+      : ClosestConvexResultCallback(from, to), self(swept), selfSide(PairFilter::Describe(&swept)) {}
 
   bool needsCollision(btBroadphaseProxy* proxy) const override {
     auto* other = static_cast<const btCollisionObject*>(proxy->m_clientObject);

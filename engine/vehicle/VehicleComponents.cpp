@@ -22,6 +22,17 @@ void Number(ComponentTypeBuilder<T>& t, const char* name, Getter<T> get, Setter<
       name, [get](const T& c) { return (c.*get)(); }, [set](T& c, const float& v) { (c.*set)(v); });
 }
 
+// A float of the controller's settings, written through SetSettings so it is checked like any other.
+void Setting(ComponentTypeBuilder<VehicleController>& t, const char* name, float VehicleSettings::*field) {
+  t.Property<float>(
+      name, [field](const VehicleController& c) { return c.settings().*field; },
+      [field](VehicleController& c, const float& v) {
+        VehicleSettings settings = c.settings();
+        settings.*field = v;
+        c.SetSettings(settings);
+      });
+}
+
 void RegisterWheel() {
   using W = WheelCollider;
   auto t = ComponentRegistry::Get().Add<W>("WheelCollider");
@@ -35,22 +46,26 @@ void RegisterWheel() {
 void RegisterController() {
   using V = VehicleController;
   auto t = ComponentRegistry::Get().Add<V>("VehicleController");
-  Number<V>(t, "maxForwardSpeed", &V::maxForwardSpeed, &V::SetMaxForwardSpeed);
-  Number<V>(t, "maxReverseSpeed", &V::maxReverseSpeed, &V::SetMaxReverseSpeed);
-  Number<V>(t, "acceleration", &V::acceleration, &V::SetAcceleration);
-  Number<V>(t, "engineBraking", &V::engineBraking, &V::SetEngineBraking);
-  Number<V>(t, "maxBrakeForce", &V::maxBrakeForce, &V::SetMaxBrakeForce);
-  Number<V>(t, "brakeForceToMaxSlip", &V::brakeForceToMaxSlip, &V::SetBrakeForceToMaxSlip);
-  Number<V>(t, "tireFriction", &V::tireFriction, &V::SetTireFriction);
-  Number<V>(t, "forceCurveShape", &V::forceCurveShape, &V::SetForceCurveShape);
-  Number<V>(t, "maxSteerAngle", &V::maxSteerAngle, &V::SetMaxSteerAngle);
-  Number<V>(t, "highSpeedSteerAngle", &V::highSpeedSteerAngle, &V::SetHighSpeedSteerAngle);
-  Number<V>(t, "steerNarrowSpeed", &V::steerNarrowSpeed, &V::SetSteerNarrowSpeed);
-  Number<V>(t, "rollingResistance", &V::rollingResistance, &V::SetRollingResistance);
-  Number<V>(t, "antiRoll", &V::antiRoll, &V::SetAntiRoll);
+  Setting(t, "maxForwardSpeed", &VehicleSettings::maxForwardSpeed);
+  Setting(t, "maxReverseSpeed", &VehicleSettings::maxReverseSpeed);
+  Setting(t, "acceleration", &VehicleSettings::acceleration);
+  Setting(t, "engineBraking", &VehicleSettings::engineBraking);
+  Setting(t, "maxBrakeForce", &VehicleSettings::maxBrakeForce);
+  Setting(t, "brakeForceToMaxSlip", &VehicleSettings::brakeForceToMaxSlip);
+  Setting(t, "tireFriction", &VehicleSettings::tireFriction);
+  Setting(t, "forceCurveShape", &VehicleSettings::forceCurveShape);
+  Setting(t, "maxSteerAngle", &VehicleSettings::maxSteerAngle);
+  Setting(t, "highSpeedSteerAngle", &VehicleSettings::highSpeedSteerAngle);
+  Setting(t, "steerNarrowSpeed", &VehicleSettings::steerNarrowSpeed);
+  Setting(t, "rollingResistance", &VehicleSettings::rollingResistance);
+  Setting(t, "antiRoll", &VehicleSettings::antiRoll);
   t.Property<int>(
-      "driveType", [](const V& v) { return static_cast<int>(v.driveType()); },
-      [](V& v, const int& type) { v.SetDriveType(static_cast<DriveType>(std::clamp(type, 0, 2))); });
+      "driveType", [](const V& v) { return static_cast<int>(v.settings().driveType); },
+      [](V& v, const int& type) {
+        VehicleSettings settings = v.settings();
+        settings.driveType = static_cast<DriveType>(std::clamp(type, 0, 2));
+        v.SetSettings(settings);
+      });
   t.Field("wheels", &V::wheels);
 }
 

@@ -19,12 +19,16 @@ constexpr float kCoastThrottle = 0.01f;
 
 bool VehicleController::Accept(float value, float low, float high, float& field, const char* what) {
   if (!std::isfinite(value)) {
-    Log::Once("vehicle-nan-" + std::to_string(instanceId()),
-              std::string("Non-finite vehicle ") + what + " refused" + (_gameObject ? " on " + _gameObject->name : ""));
+    RefuseNonFinite(what);
     return false;
   }
   field = std::clamp(value, low, high);
   return true;
+}
+
+void VehicleController::RefuseNonFinite(const std::string& what) {
+  Log::Once("vehicle-nan-" + std::to_string(instanceId()),
+            "Non-finite vehicle " + what + " refused" + (_gameObject ? " on " + _gameObject->name : ""));
 }
 
 void VehicleController::SetSteering(float steering) { Accept(steering, -1, 1, _steering, "steering"); }
@@ -32,34 +36,15 @@ void VehicleController::SetThrottle(float throttle) { Accept(throttle, -1, 1, _t
 void VehicleController::SetBrake(float brake) { Accept(brake, 0, 1, _brake, "brake"); }
 void VehicleController::SetHandbrake(float handbrake) { Accept(handbrake, 0, 1, _handbrake, "handbrake"); }
 
-void VehicleController::SetMaxForwardSpeed(float speed) {
-  Accept(speed, 0.1f, 1000, _maxForwardSpeed, "maximum forward speed");
+bool VehicleController::SetSettings(VehicleSettings settings) {
+  const std::string problem = settings.Validate();
+  if (!problem.empty()) {
+    RefuseNonFinite(problem);
+    return false;
+  }
+  _settings = settings;
+  return true;
 }
-void VehicleController::SetMaxReverseSpeed(float speed) {
-  Accept(speed, 0.1f, 1000, _maxReverseSpeed, "maximum reverse speed");
-}
-void VehicleController::SetAcceleration(float acceleration) {
-  Accept(acceleration, 0, 1000, _acceleration, "acceleration");
-}
-void VehicleController::SetEngineBraking(float fraction) { Accept(fraction, 0, 1, _engineBraking, "engine braking"); }
-void VehicleController::SetMaxBrakeForce(float force) { Accept(force, 0, 1e9f, _maxBrakeForce, "maximum brake force"); }
-void VehicleController::SetBrakeForceToMaxSlip(float force) {
-  Accept(force, 0, 1e9f, _brakeForceToMaxSlip, "brake force to maximum slip");
-}
-void VehicleController::SetTireFriction(float friction) { Accept(friction, 0, 10, _tireFriction, "tyre friction"); }
-void VehicleController::SetForceCurveShape(float shape) { Accept(shape, 0, 1, _forceCurveShape, "force curve shape"); }
-void VehicleController::SetMaxSteerAngle(float degrees) { Accept(degrees, 0, 80, _maxSteerAngle, "steer angle"); }
-void VehicleController::SetHighSpeedSteerAngle(float degrees) {
-  Accept(degrees, 0, 80, _highSpeedSteerAngle, "high-speed steer angle");
-}
-void VehicleController::SetSteerNarrowSpeed(float speed) {
-  Accept(speed, 0.1f, 1000, _steerNarrowSpeed, "steer narrowing speed");
-}
-void VehicleController::SetRollingResistance(float coefficient) {
-  Accept(coefficient, 0, 1, _rollingResistance, "rolling resistance");
-}
-
-void VehicleController::SetAntiRoll(float stiffness) { Accept(stiffness, 0, 1e7f, _antiRoll, "anti-roll stiffness"); }
 
 void VehicleController::SetWheel(int index, WheelCollider* collider, Transform* model) {
   if (index < 0 || index > 64) return;
@@ -95,8 +80,8 @@ float VehicleController::drivenWheelRpm() const {
 }
 
 float VehicleController::currentSteerLimit() const {
-  const float t = std::clamp(std::abs(forwardSpeed()) / _steerNarrowSpeed, 0.f, 1.f);
-  return Math::Lerp(_maxSteerAngle, _highSpeedSteerAngle, t);
+  const float t = std::clamp(std::abs(forwardSpeed()) / _settings.steerNarrowSpeed, 0.f, 1.f);
+  return Math::Lerp(_settings.maxSteerAngle, _settings.highSpeedSteerAngle, t);
 }
 
 void VehicleController::Awake() {
@@ -105,7 +90,7 @@ void VehicleController::Awake() {
 }
 
 bool VehicleController::IsDriven(int index) const {
-  switch (_driveType) {
+  switch (_settings.driveType) {
     case DriveType::FrontWheels:
       return index < 2;
     case DriveType::RearWheels:
@@ -117,18 +102,18 @@ bool VehicleController::IsDriven(int index) const {
 }
 
 float VehicleController::DriveForce(float speed) const {
-  const float pull = body()->mass() * _acceleration;
+  const float pull = body()->mass() * _settings.acceleration;
   // The throttle asks for a share of the top speed; short of it the engine pulls, past it it holds back.
   if (_throttle > 0) {
-    const float demand = _throttle - speed / _maxForwardSpeed;
-    return demand > 0 ? pull * std::min(demand, 1.f) : pull * demand * _engineBraking;
+    const float demand = _throttle - speed / _settings.maxForwardSpeed;
+    return demand > 0 ? pull * std::min(demand, 1.f) : pull * demand * _settings.engineBraking;
   }
   if (_throttle < 0) {
-    const float demand = -_throttle + speed / _maxReverseSpeed;
-    return demand > 0 ? -pull * std::min(demand, 1.f) : -pull * demand * _engineBraking;
+    const float demand = -_throttle + speed / _settings.maxReverseSpeed;
+    return demand > 0 ? -pull * std::min(demand, 1.f) : -pull * demand * _settings.engineBraking;
   }
-  const float top = speed >= 0 ? _maxForwardSpeed : _maxReverseSpeed;
-  return -pull * _engineBraking * std::clamp(speed / top, -1.f, 1.f);
+  const float top = speed >= 0 ? _settings.maxForwardSpeed : _settings.maxReverseSpeed;
+  return -pull * _settings.engineBraking * std::clamp(speed / top, -1.f, 1.f);
 }
 
 float VehicleController::SteerAngleOf(int index, float steer) const {
@@ -184,12 +169,12 @@ TireInput VehicleController::TireInputOf(const WheelCollider& wheel, const Rigid
   // loads brake harder. The handbrake is the driver's hard stop: anti-lock, so a stronger brake
   // always stops sooner, up to what the tyres hold.
   const float share = meanLoad > 0 ? wheel.load() / meanLoad : 1;
-  in.brakeForce = _maxBrakeForce * std::min(1.f, _brake + _handbrake) * share;
+  in.brakeForce = _settings.maxBrakeForce * std::min(1.f, _brake + _handbrake) * share;
   in.antiLock = _handbrake > 0;
-  in.rollingResistance = std::abs(_throttle) < kCoastThrottle ? _rollingResistance : 0;
-  in.friction = _tireFriction;
-  in.forceCurveShape = _forceCurveShape;
-  in.brakeForceToMaxSlip = _brakeForceToMaxSlip;
+  in.rollingResistance = std::abs(_throttle) < kCoastThrottle ? _settings.rollingResistance : 0;
+  in.friction = _settings.tireFriction;
+  in.forceCurveShape = _settings.forceCurveShape;
+  in.brakeForceToMaxSlip = _settings.brakeForceToMaxSlip;
   return in;
 }
 
@@ -198,7 +183,7 @@ void VehicleController::ApplyAntiRoll() {
     WheelCollider* l = wheels[left].collider.Get();
     WheelCollider* r = wheels[left + 1].collider.Get();
     if (!l || !r || !l->isGrounded() || !r->isGrounded()) continue;
-    const float shift = _antiRoll * (l->travel() - r->travel());
+    const float shift = _settings.antiRoll * (l->travel() - r->travel());
     l->AddLoad(shift);
     r->AddLoad(-shift);
   }

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "engine/core/Math.h"
+#include "game/data/ItemPack.h"
 
 namespace holm {
 
@@ -60,7 +61,7 @@ class MetaInfo {
   static constexpr std::array<const char*, 16> languageStrList{
       "ko", "en", "ja", "zh-hans", "zh-hant", "de", "it", "es", "fr", "id", "pt-br", "vi", "tr", "th", "ru", "hi"};
   static constexpr std::array<int, 6> InAppGoldList{300, 500, 1100, 3600, 6500, 15000};
-  static constexpr std::array<Vec3, 3> ItemList{Vec3(0, 1, 200), Vec3(0, 4, 600), Vec3(0, 9, 1200)};
+  static constexpr std::array<ItemPack, 3> ItemList{{{0, 1, 200}, {0, 4, 600}, {0, 9, 1200}}};
   static constexpr std::array<int, 10> ContinueGoldList{200, 300, 400, 500, 600, 700, 800, 900, 1000, 1100};
   static constexpr std::array<int, 2> ReviewStageList{9, 14};
   static constexpr std::array<const char*, 18> objCarList{

@@ -7,6 +7,15 @@
 
 namespace holm {
 
+VehicleSettings CarPhysics::Tuned(VehicleSettings base) const {
+  base.maxForwardSpeed = maxForwardSpeed;
+  base.maxBrakeForce = maxBrakeForce;
+  base.brakeForceToMaxSlip = brakeForceToMaxSlip;
+  base.tireFriction = tireFriction;
+  base.forceCurveShape = tireForceCurveShape;
+  return base;
+}
+
 namespace {
 
 // One upgrade list of the car table and the stat whose level indexes it; exactly one member is set.

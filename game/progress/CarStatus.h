@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "engine/core/Math.h"
+#include "engine/vehicle/VehicleSettings.h"
 #include "game/data/Car_Table.h"
 
 namespace holm {
@@ -18,6 +19,9 @@ struct CarPhysics {
   float brakeForceToMaxSlip = 0;  // per wheel, N: the force at which a wheel locks ("Brake_BFM")
   float tireFriction = 0;         // friction coefficient ("Tire_TF")
   float tireForceCurveShape = 0;  // 0-1, higher keeps grip past the peak slip ("Tire_FCS")
+
+  // `base` with these driving values in place of its own; the rest of `base` is kept.
+  VehicleSettings Tuned(VehicleSettings base) const;
 };
 
 class CarStatus {

@@ -3,14 +3,17 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
-#include "engine/core/Random.h"
 #include "engine/platform/DataDirectory.h"
 #include "engine/platform/Screen.h"
 #include "engine/resources/ResourceStore.h"
 #include "game/data/ACHIEVEMENT.h"
+#include "game/data/CarOpenType.h"
 #include "game/data/LEADERBOARD.h"
+#include "game/progress/AdsPacing.h"
+#include "game/progress/CarRules.h"
 #include "game/progress/Saturating.h"
 #include "game/progress/StageProgressRules.h"
+#include "game/progress/SubstituteOpponent.h"
 #include "game/progress/UUID.h"
 #include "game/services/AdaptManager.h"
 #include "game/services/AdmobManager.h"
@@ -26,7 +29,7 @@ namespace {
 // Item kinds are the ones the shop's packs hold.
 constexpr int kItemKindCount = [] {
   int count = 0;
-  for (const Vec3& pack : MetaInfo::ItemList) count = std::max(count, static_cast<int>(pack.x) + 1);
+  for (const ItemPack& pack : MetaInfo::ItemList) count = std::max(count, pack.kind + 1);
   return count;
 }();
 
@@ -59,7 +62,8 @@ bool MainManager::InitUUIDFromFile() {
   uuid = _fileManager.ReadUUID();
   if (!uuid.empty()) return true;
   uuid = UUID::DeviceIdentifier(UUID::M_Create_UUID());
-  _fileManager.WriteUUID(uuid);
+  // The new identifier still serves this session; the next start makes another one.
+  if (!_fileManager.WriteUUID(uuid)) Log::Error("InitUUIDFromFile: the device identifier could not be written");
   return false;
 }
 
@@ -69,7 +73,7 @@ void MainManager::InitUserInfo() {
             _userInfo.starList.size());
 }
 
-void MainManager::InitHardInfo() { _hardInfo = _fileManager.ReadHardInfo(); }
+void MainManager::InitHardInfo() { _settings.Load(); }
 
 bool MainManager::WriteUserInfo(bool isGooSave) { return CommitUserInfo(_userInfo, isGooSave); }
 
@@ -80,12 +84,12 @@ bool MainManager::CommitUserInfo(UserInfo changed, bool isGooSave) {
   return true;
 }
 
-bool MainManager::WriteHardInfo() { return _fileManager.WriteHardInfo(_hardInfo); }
+bool MainManager::WriteHardInfo() { return _settings.Write("settings"); }
 
 void MainManager::ApplySoundSettings() {
   AudioManager* audio = AudioManager::Instance();
-  audio->SetVolumeBGM(_hardInfo.sound_bgm ? 1.f : 0.f);
-  audio->SetVolumeSFX(_hardInfo.sound_eff ? 1.f : 0.f);
+  audio->SetVolumeBGM(GetAudioBgm() ? 1.f : 0.f);
+  audio->SetVolumeSFX(GetAudioEff() ? 1.f : 0.f);
 }
 
 // The window keeps the 1280 x 720 design size, never dims and caps at 60 frames per second by its
@@ -131,15 +135,20 @@ int MainManager::GetStageStar(int stageNumber) const { return StageProgressRules
 int MainManager::GetTotalStar() const { return StageProgressRules::TotalStar(_userInfo); }
 
 int MainManager::GetStageStatus(int stageIndex, bool isStageType, bool isGold) const {
-  const Stage_Table& table = _parser.GetStage_Table();
-  const std::vector<int>* list = isStageType ? &table.StageType : isGold ? &table.Gold : nullptr;
-  if (!list || stageIndex < 0 || stageIndex >= static_cast<int>(list->size())) return -1;
-  return (*list)[stageIndex];
+  if (isStageType) return StageTableEntry(_parser.GetStage_Table().StageType, stageIndex);
+  if (isGold) return StageGold(stageIndex);
+  return -1;
+}
+
+int MainManager::StageGold(int stageIndex) const { return StageTableEntry(_parser.GetStage_Table().Gold, stageIndex); }
+
+int MainManager::StageTableEntry(const std::vector<int>& list, int stageIndex) {
+  if (stageIndex < 0 || stageIndex >= static_cast<int>(list.size())) return -1;
+  return list[stageIndex];
 }
 
 bool MainManager::ClearStage(int stageNumber, int starCount) {
-  const int stageGold =
-      StageProgressRules::IsStageNumber(stageNumber) ? GetStageStatus(stageNumber - 1, false, true) : -1;
+  const int stageGold = StageProgressRules::IsStageNumber(stageNumber) ? StageGold(stageNumber - 1) : -1;
   if (stageGold < 0 || starCount < 1 || starCount > static_cast<int>(MetaInfo::stageClearExp.size())) {
     Log::Error("ClearStage: no stage {} with {} stars", stageNumber, starCount);
     return false;
@@ -149,7 +158,9 @@ bool MainManager::ClearStage(int stageNumber, int starCount) {
   int granted = 0;
   for (int c = 0; c < static_cast<int>(MetaInfo::playerCarList.size()); ++c) {
     const Car_Table* row = CarRow(c);
-    if (row && row->OpenType == 1 && row->OpenValue <= stageNumber && GrantCar(changed, c, false)) ++granted;
+    if (row && row->OpenType == static_cast<int>(CarOpenType::StageProgress) && row->OpenValue <= stageNumber &&
+        GrantCar(changed, c, false))
+      ++granted;
   }
   AddExp(changed, changed.carIndex, MetaInfo::stageClearExp[starCount - 1]);
   changed.gold = Saturating::Add(changed.gold, stageGold);
@@ -217,13 +228,11 @@ bool MainManager::UseItem(int index) {
 
 bool MainManager::BuyItem(int index) {
   if (index < 0 || index >= static_cast<int>(MetaInfo::ItemList.size())) return false;
-  const Vec3 pack = MetaInfo::ItemList[index];
-  const int kind = static_cast<int>(pack.x);
-  const int price = static_cast<int>(pack.z);
-  if (price > _userInfo.gold) return false;
+  const ItemPack& pack = MetaInfo::ItemList[index];
+  if (pack.price > _userInfo.gold) return false;
   UserInfo changed = _userInfo;
-  AddItemTo(changed, kind, static_cast<int>(pack.y));
-  changed.gold -= price;
+  AddItemTo(changed, pack.kind, pack.count);
+  changed.gold -= pack.price;
   return CommitUserInfo(std::move(changed), false);
 }
 
@@ -286,17 +295,11 @@ bool MainManager::SetAddScore(int index, int count) {
   return CommitUserInfo(std::move(changed), false);
 }
 
-int MainManager::GetMultiStage() const { return Random::Global().Range(1, MetaInfo::multiStageCount + 1); }
+int MainManager::GetMultiStage() const { return SubstituteOpponent::Stage(); }
 
-std::string MainManager::GetMultiFakeName() const {
-  Random& random = Random::Global();
-  const char* name = MetaInfo::multiFakeName[random.Range(0, static_cast<int>(MetaInfo::multiFakeName.size()))];
-  return name + std::to_string(random.Range(0, MetaInfo::multiFakeNumber + 1));
-}
+std::string MainManager::GetMultiFakeName() const { return SubstituteOpponent::Name(); }
 
-std::string MainManager::GetMultiFakeNation() const {
-  return MetaInfo::multiFakeNation[Random::Global().Range(0, static_cast<int>(MetaInfo::multiFakeNation.size()))];
-}
+std::string MainManager::GetMultiFakeNation() const { return SubstituteOpponent::Nation(); }
 
 // ---- Game service records
 
@@ -384,51 +387,44 @@ int MainManager::GetAdRewardValue(int index) const {
 bool MainManager::SetFullAds(int pointType) {
   // No interstitial is counted before the player reaches a pending review prompt.
   if (StageProgressRules::ReviewPending(_userInfo) && !GetCanReviewPopup()) return false;
-  if (pointType < 0 || pointType >= static_cast<int>(MetaInfo::adsFullAddPointList.size())) return false;
-  adsFullPoint += MetaInfo::adsFullAddPointList[pointType];
-  if (adsFullPoint < MetaInfo::adsFullShowPoint) return false;
-  adsFullPoint = 0;
+  if (!AdsPacing::CountSceneChange(adsFullPoint, pointType)) return false;
   AdaptManager::Instance()->SendFullAd();
   return true;
 }
 
 // ---- Settings
 
-void MainManager::SetAudioBgm(bool isOn) {
-  _hardInfo.sound_bgm = isOn;
+bool MainManager::SetAudioBgm(bool isOn) {
   AudioManager::Instance()->SetVolumeBGM(isOn ? 1.f : 0.f);
-  WriteHardInfo();
+  return _settings.Change("music switch", [isOn](HardWareInfo& s) { s.sound_bgm = isOn; });
 }
 
-void MainManager::SetAudioEff(bool isOn) {
-  _hardInfo.sound_eff = isOn;
+bool MainManager::SetAudioEff(bool isOn) {
   AudioManager::Instance()->SetVolumeSFX(isOn ? 1.f : 0.f);
-  WriteHardInfo();
-  GameObject* engineAudio = GameObject::Find("EngineAudio");
-  if (!engineAudio) return;
-  for (Transform* child : engineAudio->transform().children()) child->gameObject().SetActive(isOn);
+  const bool written = _settings.Change("effects switch", [isOn](HardWareInfo& s) { s.sound_eff = isOn; });
+  if (GameObject* engineAudio = GameObject::Find("EngineAudio"))
+    for (Transform* child : engineAudio->transform().children()) child->gameObject().SetActive(isOn);
+  return written;
 }
 
-void MainManager::SetControlType(int type) {
-  _hardInfo.controlType = type;
-  WriteHardInfo();
+bool MainManager::SetControlType(int type) {
+  return _settings.Change("control layout", [type](HardWareInfo& s) { s.controlType = type; });
 }
 
-void MainManager::SetCameraType(int type, float yRot, float xRot) {
-  _hardInfo.cameraType = type;
-  _hardInfo.cameraYRot = yRot;
-  _hardInfo.cameraXRot = xRot;
-  WriteHardInfo();
+bool MainManager::SetCameraType(int type, float yRot, float xRot) {
+  return _settings.Change("camera kind", [type, yRot, xRot](HardWareInfo& s) {
+    s.cameraType = type;
+    s.cameraYRot = yRot;
+    s.cameraXRot = xRot;
+  });
 }
 
-void MainManager::SetAgreeKr(bool isAgree) {
-  _hardInfo.isAgreeKr = isAgree;
-  WriteHardInfo();
+bool MainManager::SetAgreeKr(bool isAgree) {
+  return _settings.Change("terms answer", [isAgree](HardWareInfo& s) { s.isAgreeKr = isAgree; });
 }
 
-void MainManager::SetFirebaseRead(bool isRead) {
-  _hardInfo.isFirebaseStorageRead = isRead;
-  WriteHardInfo();
+bool MainManager::SetFirebaseRead(bool isRead) {
+  return _settings.Change("cloud read mark", [isRead](HardWareInfo& s) { s.isFirebaseStorageRead = isRead; });
 }
 
 // ---- Cars
@@ -451,7 +447,7 @@ bool MainManager::GetHaveACar(int carIndex) const {
 }
 
 int MainManager::GetCarOpenType(int carIndex) const {
-  if (carIndex < 0) return 1;
+  if (carIndex < 0) return static_cast<int>(CarOpenType::StageProgress);
   const Car_Table* row = CarRow(carIndex);
   return row ? row->OpenType : 0;
 }
@@ -464,23 +460,7 @@ int MainManager::GetCarOpenValue(int carIndex) const {
 
 bool MainManager::GrantCar(UserInfo& user, int carIndex, bool isAdsBuy) const {
   const Car_Table* row = CarRow(carIndex);
-  if (!row || carIndex >= static_cast<int>(user.carList.size()) || user.carList[carIndex]) return false;
-  switch (row->OpenType) {
-    case 1:
-      if (static_cast<int>(user.starList.size()) < row->OpenValue) return false;
-      break;
-    case 2:
-      if (user.gold < row->OpenValue) return false;
-      user.gold -= row->OpenValue;
-      break;
-    case 3:
-      if (!isAdsBuy) return false;
-      break;
-    default:
-      return false;
-  }
-  user.carList[carIndex] = true;
-  return true;
+  return row && CarRules::Grant(user, *row, carIndex, isAdsBuy);
 }
 
 bool MainManager::BuyCar(int carIndex, bool isAdsBuy) {
@@ -524,9 +504,14 @@ std::optional<float> MainManager::GetCarHeight(int carIndex) const {
 }
 
 float MainManager::GetCarStatus(int carIndex, int statusType, bool isStatus, bool isPrice, int paramLevel) const {
-  if (statusType < 0 || statusType >= CarStatus::kStatCount || (!isStatus && !isPrice)) return -1.f;
-  const std::string name = std::string(CarStatus::kStatNames[statusType]) + (isStatus ? "_Status" : "_Price");
-  return GetCarStatus(carIndex, name, paramLevel);
+  if (isStatus) return UpgradeListValue(carIndex, statusType, "_Status", paramLevel);
+  if (isPrice) return UpgradeListValue(carIndex, statusType, "_Price", paramLevel);
+  return -1.f;
+}
+
+float MainManager::UpgradeListValue(int carIndex, int statusType, std::string_view list, int paramLevel) const {
+  if (statusType < 0 || statusType >= CarStatus::kStatCount) return -1.f;
+  return GetCarStatus(carIndex, std::string(CarStatus::kStatNames[statusType]).append(list), paramLevel);
 }
 
 float MainManager::GetCarStatus(int carIndex, std::string_view paramName, int paramLevel) const {
@@ -537,14 +522,7 @@ float MainManager::GetCarStatus(int carIndex, std::string_view paramName, int pa
 
 bool MainManager::RaiseUpgrade(UserInfo& user, int carIndex, int statusType, bool isAdsUpgrade) const {
   const Car_Table* row = CarRow(carIndex);
-  if (!row || carIndex >= static_cast<int>(user.carUpgradeList.size())) return false;
-  Vec4& levels = user.carUpgradeList[carIndex];
-  const std::optional<int> price = CarStatus::UpgradePrice(*row, levels, statusType, isAdsUpgrade);
-  // A video upgrade of a priced level still costs its price.
-  if (!price || user.gold < *price) return false;
-  levels = CarStatus::Upgraded(levels, statusType);
-  user.gold -= *price;
-  return true;
+  return row && CarRules::RaiseUpgrade(user, *row, carIndex, statusType, isAdsUpgrade);
 }
 
 bool MainManager::SetUpgrade(int carIndex, int statusType, bool isAdsUpgrade) {
@@ -572,11 +550,7 @@ float MainManager::GetLevel(int carIndex) const {
 
 bool MainManager::AddExp(UserInfo& user, int carIndex, int addExp) const {
   const Car_Table* row = CarRow(carIndex);
-  if (!row || carIndex >= static_cast<int>(user.carExpList.size())) return false;
-  int32_t& exp = user.carExpList[carIndex];
-  const int64_t sum = int64_t{exp} + addExp;
-  exp = static_cast<int32_t>(std::clamp<int64_t>(sum, 0, CarStatus::ExpCap(*row)));
-  return true;
+  return row && CarRules::AddExp(user, *row, carIndex, addExp);
 }
 
 bool MainManager::SetExp(int carIndex, int addExp) {

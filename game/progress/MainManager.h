@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "game/data/ADREWARDTYPE.h"
 #include "game/data/LANGUAGE.h"
@@ -16,6 +17,7 @@
 #include "game/progress/CarStatus.h"
 #include "game/progress/FileManager.h"
 #include "game/progress/HardWareInfo.h"
+#include "game/progress/SettingsRecord.h"
 #include "game/progress/UserInfo.h"
 
 namespace holm {
@@ -26,14 +28,13 @@ class MainManager : public MonoSingleton<MainManager> {
  public:
   // The start-up sequence; runs once, on the first use of the manager.
   void Initialize() override;
-  void Init() {}
 
   // The device identifier from its file; false when there was none and a new one was made and written.
   bool InitUUIDFromFile();
   void InitUserInfo();
   void InitHardInfo();
   UserInfo& GetUserInfo() { return _userInfo; }
-  HardWareInfo& GetHardWareInfo() { return _hardInfo; }
+  HardWareInfo& GetHardWareInfo() { return _settings.info(); }
   // With `isGooSave` the native side is then asked to back the record up.
   bool WriteUserInfo(bool isGooSave);
   bool WriteHardInfo();
@@ -104,21 +105,22 @@ class MainManager : public MonoSingleton<MainManager> {
   // True when an interstitial was requested: the caller delays its scene change by it.
   bool SetFullAds(int pointType);
 
-  // Settings.
-  bool GetAudioBgm() const { return _hardInfo.sound_bgm; }
-  void SetAudioBgm(bool isOn);
-  bool GetAudioEff() const { return _hardInfo.sound_eff; }
+  // Settings. Each setter writes the settings file and answers whether that worked; the change is
+  // kept in memory even when it did not.
+  bool GetAudioBgm() const { return _settings.info().sound_bgm; }
+  bool SetAudioBgm(bool isOn);
+  bool GetAudioEff() const { return _settings.info().sound_eff; }
   // Also switches the running car's engine sounds.
-  void SetAudioEff(bool isOn);
-  int GetControlType() const { return _hardInfo.controlType; }
-  void SetControlType(int type);
-  int GetCameraType() const { return _hardInfo.cameraType; }
+  bool SetAudioEff(bool isOn);
+  int GetControlType() const { return _settings.info().controlType; }
+  bool SetControlType(int type);
+  int GetCameraType() const { return _settings.info().cameraType; }
   // The camera kind and its orbit angles (radians), as the game scene leaves them.
-  void SetCameraType(int type, float yRot, float xRot);
-  bool GetAgreeKr() const { return _hardInfo.isAgreeKr; }
-  void SetAgreeKr(bool isAgree);
-  bool GetFirebaseRead() const { return _hardInfo.isFirebaseStorageRead; }
-  void SetFirebaseRead(bool isRead);
+  bool SetCameraType(int type, float yRot, float xRot);
+  bool GetAgreeKr() const { return _settings.info().isAgreeKr; }
+  bool SetAgreeKr(bool isAgree);
+  bool GetFirebaseRead() const { return _settings.info().isFirebaseStorageRead; }
+  bool SetFirebaseRead(bool isRead);
   void ChangeSocialMedia() { socialMedia = 1 - socialMedia; }
   int GetSocialMedia() const { return socialMedia; }
 
@@ -186,6 +188,11 @@ class MainManager : public MonoSingleton<MainManager> {
 
   // Writes `changed`; only a record that reached the file replaces the one in memory.
   bool CommitUserInfo(UserInfo changed, bool isGooSave);
+  // The stage table's Gold entry; -1 when missing.
+  int StageGold(int stageIndex) const;
+  static int StageTableEntry(const std::vector<int>& list, int stageIndex);
+  // One value of an upgrade list ("_Status" or "_Price") of a stat; -1 when missing.
+  float UpgradeListValue(int carIndex, int statusType, std::string_view list, int paramLevel) const;
   const Car_Table* CarRow(int carIndex) const;
   bool IsCarIndex(int carIndex) const;
   // The car rules on a copy of the record; false when refused.
@@ -199,7 +206,7 @@ class MainManager : public MonoSingleton<MainManager> {
   Parser _parser;
   std::function<int64_t()> _tickClock;
   UserInfo _userInfo;
-  HardWareInfo _hardInfo;
+  SettingsRecord _settings{_fileManager};
 };
 
 }  // namespace holm

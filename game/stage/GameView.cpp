@@ -5,79 +5,33 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
-#include "engine/resources/ResourceStore.h"
 #include "engine/routine/Routines.h"
 #include "engine/template/TemplateInstantiator.h"
-#include "engine/tween/Tween.h"
-#include "engine/ui/Sprite.h"
-#include "game/data/MessagePopupType.h"
 #include "game/data/MetaInfo.h"
-#include "game/data/TextManager.h"
-#include "game/progress/MainManager.h"
+#include "game/data/Units.h"
 #include "game/services/AdaptManager.h"
 #include "game/shell/AudioManager.h"
-#include "game/shell/SceneLoader.h"
-#include "game/shell/ScenePaths.h"
-#include "game/stage/GameScene.h"
+#include "game/stage/ControlPlaces.h"
 #include "game/stage/MapTool.h"
-#include "game/ui/TutorialPointerImage.h"
+#include "game/stage/NoticeSign.h"
+#include "game/stage/ResultPresenter.h"
+#include "game/stage/RunEnd.h"
 #include "game/ui/UIManager.h"
-#include "game/world/ArrowObject.h"
+#include "game/world/CameraKind.h"
 #include "game/world/CarPathObject.h"
-#include "game/world/LaneMObject.h"
-#include "game/world/ParkingArea.h"
 
 namespace holm {
 
 namespace {
 
-constexpr float kTimerStep = 0.25f;
-constexpr float kItemStep = 0.1f;
 constexpr const char* kDriveLoop = "Sounds/SFX/GS5";
-constexpr const char* kNoticeFolder = "Sprites_2/01_ingame/";
-// The tutorial pointer's bounce: 20 HUD units down and to the right toward a pedal, 20 sideways at the lever.
-const Vec3 kPedalJump = glm::normalize(Vec3(1, -2, 0)) * 20.f;
-constexpr float kGearJump = 20;
-
-struct ControlPlace {
-  const char* widget;
-  Vec2 layout0;
-  Vec2 layout1;
-};
-constexpr std::array<ControlPlace, 5> kControlPlaces{{
-    {"pnlBtns", {-585, 223}, {585, 223}},
-    {"pnlParkingInfo", {-378, 300}, {-328, 300}},
-    {"btnBreakAccel", {-467, -287}, {467, -287}},
-    {"btnGear", {557, 210}, {-557, 210}},
-    {"btnHand", {422, -144}, {-422, -144}},
-}};
-
-std::string Meters(float distance) { return std::to_string(static_cast<int>(std::lround(distance))) + "m"; }
 
 void SetText(const Handle<ui::Text>& label, const std::string& text) {
   if (ui::Text* t = label.Get()) t->SetText(text);
 }
 
-std::string Text(TextList entry) {
-  static TextManager texts(
-      [](const std::string& path) { return ResourceStore::Get().ReadText(path).value_or(std::string()); },
-      [] { return MainManager::HasInstance() ? static_cast<int>(MainManager::Instance()->language) : 0; });
-  return texts.GetText(entry);
-}
-
-void FadeGroup(ui::CanvasGroup& group, float alpha, float duration) {
-  ui::CanvasGroup* target = &group;
-  Handle<ui::CanvasGroup> alive(target);
-  Tween::To<float>([alive] { return alive ? alive->alpha : 1.f; },
-                   [alive](const float& a) {
-                     if (ui::CanvasGroup* g = alive.Get()) g->alpha = a;
-                   },
-                   alpha, duration)
-      .SetTarget(target);
-}
-
-TutorialPointerImage* PointerOf(const Handle<GameObject>& widget) {
-  return widget ? widget->GetComponent<TutorialPointerImage>() : nullptr;
+bool IsCockpit(const RunCamera& camera) {
+  return static_cast<CameraKind>(camera.GetCameraType()) == CameraKind::FirstPerson;
 }
 
 void PlaySFX(const char* path, bool loop = false) { AudioManager::Instance()->PlaySFX(path, 0, 0, loop); }
@@ -95,7 +49,7 @@ void GameView::Initialize(const Options& options) {
   _nation1 = options.Get<std::string>("nation1", _nation1);
   _name2 = options.Get<std::string>("name2", _name2);
   _nation2 = options.Get<std::string>("nation2", _nation2);
-  if (_gameMode == GameMode::GM_STAGE && MetaInfo::tutorialStage >= _stageNumber) _isTutorial = true;
+  if (_gameMode == GameMode::GM_STAGE && MetaInfo::tutorialStage >= _stageNumber) _lesson.Begin(true);
   switch (_gameMode) {
     case GameMode::GM_STAGE:
       SendEvent("StageEnter", "StageNo", std::to_string(_stageNumber));
@@ -168,7 +122,8 @@ void GameView::SetChild2() {
   if (Transform* missions = _missionObject.Get())
     for (Transform* child : missions->children()) child->gameObject().SetActive(true);
   if (Transform* plane = root ? root->Find("Plane") : nullptr)
-    if (auto* road = plane->gameObject().GetComponent<MapTool>()) _maxTime = static_cast<float>(road->GetRemainTime());
+    if (auto* road = plane->gameObject().GetComponent<MapTool>())
+      _clock.SetMaxTime(static_cast<float>(road->GetRemainTime()));
 
   const bool firstStage = _gameMode == GameMode::GM_STAGE && _stageNumber == 1;
   if (firstStage)
@@ -200,86 +155,37 @@ void GameView::BeginPlay() {
   if (RunPlayerCar* player = Player()) player->SetPauseCar(false);
   _gP = GamePhase::GP_PLAYING;
   Time::SetTimeScale(1);
-  if (ui::CanvasGroup* group = _widgets.parkingInfoGroup.Get()) {
-    group->alpha = 0;
-    if (!_isTutorial) {
-      FadeGroup(*group, 1.f, 1.f);
-      _parkingInfoShown = true;
-      PlaySFX("Sounds/SFX/GS6");
-    }
-  }
+  if (_lesson.StartParkingInfo(_widgets)) PlaySFX("Sounds/SFX/GS6");
   StartClock();
   RefreshMission(false, false);
   transform().SetLocalPosition(Vec3(0));
 }
 
+// ---- clocks ----
+
+RunClock::Hooks GameView::ClockHooks() {
+  return {[this] { return ClockHeld(); }, [this] { AfterChange(); },
+          [this] {
+            if (_gP == GamePhase::GP_PLAYING) RunGameAction(GameAction::GA_GAMECLEAR);
+          }};
+}
+
 void GameView::StartClock() {
   switch (_gameMode) {
     case GameMode::GM_CHALLENGE:
-      StartCountdown(MetaInfo::challengeTime);
+      _clock.StartCountdown(MetaInfo::challengeTime);
       return;
     case GameMode::GM_MULTI:
-      StartCountdown(MetaInfo::multiGameTime);
+      _clock.StartCountdown(MetaInfo::multiGameTime);
       return;
     case GameMode::GM_STAGE:
       break;
   }
   if (MetaInfo::debugShowTime)
-    Routines::Start(*this, DebugTimerUpdate());
+    _clock.StartCountUp();
   else
-    StartCountdown(MetaInfo::debugRecord ? MetaInfo::challengeTime : _maxTime);
-  LayOutTimeGauge();
-}
-
-// ---- clocks ----
-
-void GameView::StartCountdown(float timer) {
-  const bool alive = _timerRoutine.IsRunning();
-  RoutineHandle started = Routines::Start(*this, TimerUpdate(timer));
-  if (!alive) _timerRoutine = started;
-}
-
-Routine GameView::TimerUpdate(float timer) {
-  _playTime = timer;
-  // The live countdown goes on from the new value. Whether one is alive is asked of the routine
-  // itself: a countdown standing at exactly 0 is still alive, and a second one would halve the time.
-  if (_timerRoutine.IsRunning()) {
-    if (_gP == GamePhase::GP_PLAYING) RunGameAction(GameAction::GA_GAMECLEAR);
-    co_return;
-  }
-  do {
-    Refresh();
-    co_await WaitForSeconds(kTimerStep);
-    if (!ClockHeld()) _playTime -= kTimerStep * Time::timeScale();
-  } while (_playTime >= 0);
-  if (_gP == GamePhase::GP_PLAYING) RunGameAction(GameAction::GA_GAMECLEAR);
-}
-
-Routine GameView::DebugTimerUpdate() {
-  _playTime = 0;
-  while (true) {
-    Refresh();
-    co_await WaitForSeconds(kTimerStep);
-    _playTime += kTimerStep;
-  }
-}
-
-Routine GameView::ItemTimerUpdate(int addTimer) {
-  const float previous = _itemTime;
-  _itemTime += static_cast<float>(addTimer);
-  if (previous != 0) {
-    co_await NextFrame();
-    Refresh();
-    co_return;
-  }
-  while (true) {
-    Refresh();
-    co_await WaitForSeconds(kItemStep);
-    _itemTime -= kItemStep;
-    if (_itemTime <= 0) break;
-  }
-  _itemTime = 0;
-  Refresh();
+    _clock.StartCountdown(MetaInfo::debugRecord ? MetaInfo::challengeTime : _clock.maxTime());
+  RunTimeDisplay::LayOutTimeGauge(_widgets, _clock.maxTime());
 }
 
 bool GameView::ClockHeld() const {
@@ -292,14 +198,14 @@ bool GameView::ClockHeld() const {
 
 void GameView::AddCrashCount(const Vec3& crashPoint) {
   PlaySFX("Sounds/SFX/GS11");
-  if (_itemTime == 0)
+  if (_clock.itemTime() == 0)
     if (GameObject* effect = Instantiate("Prefabs/Particle/Particle_Crash")) {
       effect->transform().SetPosition(crashPoint);
       effect->transform().SetRotation(Quat(1, 0, 0, 0));
     }
   if (_gP != GamePhase::GP_PLAYING) return;
   ++_crashCount;
-  Refresh();
+  AfterChange();
 }
 
 void GameView::GetItem(ItemType type, int itemIndex) {
@@ -319,7 +225,7 @@ void GameView::GetItem(ItemType type, int itemIndex) {
       PlaySFX("Sounds/SFX/Sn7");
       break;
   }
-  Refresh();
+  AfterChange();
 }
 
 void GameView::SetParticleEffectInCar(const std::string& path) {
@@ -343,23 +249,23 @@ void GameView::RunGameAction(GameAction action, const Options& options) {
     case GameAction::GA_RETRY:
       if (_gameMode == GameMode::GM_MULTI) {
         AdaptManager::Instance()->SendGameExit();
-        ChangeScene(LobbyLoad(-1, Options().Set("isMulti", true)));
+        Exits().ChangeScene(Exits().MatchLobbyLoad());
       } else {
-        ChangeScene(GameSceneLoad(_stageNumber));
+        Exits().ChangeScene(Exits().GameSceneLoad(_stageNumber));
       }
       return;
     case GameAction::GA_NEXT:
-      ChangeScene(GameSceneLoad(_stageNumber + 1));
+      Exits().ChangeScene(Exits().GameSceneLoad(_stageNumber + 1));
       return;
     case GameAction::GA_CONTINUE:
       Continue(options);
       return;
     case GameAction::GA_EXIT:
       if (_gameMode == GameMode::GM_MULTI) AdaptManager::Instance()->SendGameExit();
-      ChangeScene(LobbyLoad(FullAdsKind(), {}));
+      Exits().ChangeScene(Exits().LobbyLoad());
       return;
     case GameAction::GA_SCENECHANGE:
-      ChangeScene(options.Get<LambdaFunc>("callback"));
+      Exits().ChangeScene(options.Get<LambdaFunc>("callback"));
       return;
     case GameAction::GA_SELFDISCONNECT:
       Disconnected(true);
@@ -370,21 +276,24 @@ void GameView::RunGameAction(GameAction action, const Options& options) {
   }
 }
 
+LambdaFunc GameView::Action(GameAction action, Options options) {
+  Handle<GameView> self(this);
+  return [self, action, options = std::move(options)] {
+    if (GameView* view = self.Get()) view->RunGameAction(action, options);
+  };
+}
+
 void GameView::Pause() {
   Time::SetTimeScale(_gameMode == GameMode::GM_MULTI ? 1.f : 0.f);
   ReleaseControls();
   Handle<GameView> self(this);
   Options options;
-  options.Set("retry", LambdaFunc([self] {
-                if (GameView* view = self.Get()) view->RunGameAction(GameAction::GA_RETRY);
-              }));
+  options.Set("retry", Action(GameAction::GA_RETRY));
   options.Set("continue", LambdaFunc([self] {
                 Time::SetTimeScale(1);
                 if (GameView* view = self.Get()) view->Refresh();
               }));
-  options.Set("exit", LambdaFunc([self] {
-                if (GameView* view = self.Get()) view->RunGameAction(GameAction::GA_EXIT);
-              }));
+  options.Set("exit", Action(GameAction::GA_EXIT));
   options.Set("multi", _gameMode == GameMode::GM_MULTI);
   // Without the pause screen the run must not stay frozen with no way back.
   if (!UIManager::Instance()->Show("GamePausePopup", options)) options.Invoke("continue");
@@ -402,14 +311,13 @@ void GameView::UseItem() {
   }
   Time::SetTimeScale(1);
   _progress->UseItem(0);
-  Routines::Start(*this, ItemTimerUpdate(MetaInfo::itemTimer));
+  _clock.AddItemTime(MetaInfo::itemTimer);
   ++_itemUseCount;
 }
 
 void GameView::GameClear() {
   if (_gP == GamePhase::GP_GAMEEND) return;
-  // The phase changes first: letting go of a held pedal redraws the HUD, and that redraw tests the
-  // end conditions again.
+  // The phase changes first: letting go of a held pedal redraws the HUD.
   _gP = GamePhase::GP_GAMEEND;
   ReleaseControls();
   Refresh();
@@ -439,61 +347,13 @@ void GameView::Continue(const Options& options) {
   }
   Time::SetTimeScale(1);
   _crashCount = 0;
-  StartCountdown(_playTime + MetaInfo::continueAddTime);
+  _clock.StartCountdown(_clock.playTime() + MetaInfo::continueAddTime);
   _gP = GamePhase::GP_PLAYING;
   SetShowUi(true, true);
-  Refresh();
+  AfterChange();
 }
 
-void GameView::ChangeScene(LambdaFunc callback) {
-  auto run = [callback = std::move(callback)] {
-    if (callback) callback();
-  };
-  if (!_progress->GetCanReviewPopup()) {
-    run();
-    return;
-  }
-  std::shared_ptr<RunProgress> progress = _progress;
-  Options options;
-  options.Set("type", MessagePopupType::MP_TYPE_YESNO);
-  options.Set("msg", Text(TextList::REVIEW));
-  options.Set("ads", false);
-  options.Set("yes", LambdaFunc([progress, run] {
-                progress->SetReview(true);
-                AdaptManager::Instance()->SendReview(progress->GetPackageName());
-                run();
-              }));
-  options.Set("no", LambdaFunc([progress, run] {
-                progress->SetReview(false);
-                run();
-              }));
-  if (!UIManager::Instance()->Show("MessagePopup", options)) run();
-}
-
-LambdaFunc GameView::GameSceneLoad(int stageNumber) const {
-  return [progress = _progress, stageNumber, gm = _gameMode, kind = FullAdsKind(), names = NameOptions()] {
-    SceneLoader::Instance()->SceneLoad(GameScene::GetScenePath(), stageNumber, gm, progress->SetFullAds(kind), names);
-  };
-}
-
-LambdaFunc GameView::LobbyLoad(int fullAdsKind, Options options) const {
-  return [progress = _progress, fullAdsKind, options = std::move(options)] {
-    SceneLoader::Instance()->SceneLoad(ScenePaths::Main, 0, GameMode::GM_STAGE, progress->SetFullAds(fullAdsKind),
-                                       options);
-  };
-}
-
-int GameView::FullAdsKind() const {
-  switch (_gameMode) {
-    case GameMode::GM_STAGE:
-      return _stageNumber <= 20 ? 0 : 1;
-    case GameMode::GM_CHALLENGE:
-      return 2;
-    case GameMode::GM_MULTI:
-      break;
-  }
-  return -1;
-}
+RunExits GameView::Exits() const { return RunExits(_progress, _gameMode, _stageNumber, NameOptions()); }
 
 Options GameView::NameOptions() const {
   return Options().Set("name1", _name1).Set("nation1", _nation1).Set("name2", _name2).Set("nation2", _nation2);
@@ -504,7 +364,7 @@ void GameView::Disconnected(bool isSelf) {
     if (isSelf)
       _crashCount = MetaInfo::multiCrashCountMax;
     else
-      _remainMissionCount = 0;
+      _missions.Complete();
     RunGameAction(GameAction::GA_GAMECLEAR);
     return;
   }
@@ -521,121 +381,47 @@ void GameView::BackKeyAction() {
 
 // ---- end and result ----
 
-int GameView::CrashCountMax() const {
-  switch (_gameMode) {
-    case GameMode::GM_CHALLENGE:
-      return MetaInfo::challengeCrashCountMax;
-    case GameMode::GM_MULTI:
-      return MetaInfo::multiCrashCountMax;
-    case GameMode::GM_STAGE:
-      break;
-  }
-  return MetaInfo::stageCrashCountMax;
+void GameView::AfterChange() {
+  Refresh();
+  TestEndConditions();
 }
-
-int GameView::CrashAllowance() const { return std::max(CrashCountMax() - _crashCount, 0); }
 
 void GameView::TestEndConditions() {
   if (_gP != GamePhase::GP_PLAYING) return;
-  if (_remainMissionCount < 1 || CrashAllowance() < 1) {
+  if (RunEnd::Reached(_gameMode, _missions.remainMissionCount(), _crashCount, _clock.playTime()))
     RunGameAction(GameAction::GA_GAMECLEAR);
-    return;
-  }
-  if (_gameMode == GameMode::GM_CHALLENGE && _playTime < 0) RunGameAction(GameAction::GA_GAMECLEAR);
 }
 
 void GameView::ShowResult() {
   if (RunCamera* camera = Camera()) camera->SetFollow(true);
   SetPauseObject(false);
-  switch (_gameMode) {
-    case GameMode::GM_STAGE:
-      ShowStageResult();
-      return;
-    case GameMode::GM_CHALLENGE:
-      ShowChallengeResult();
-      return;
-    case GameMode::GM_MULTI:
-      ShowMultiResult();
-      return;
-  }
-}
-
-void GameView::ShowStageResult() {
-  Time::SetTimeScale(0);
-  Handle<GameView> self(this);
-  auto action = [self](GameAction action, Options options = {}) {
-    return LambdaFunc([self, action, options] {
-      if (GameView* view = self.Get()) view->RunGameAction(action, options);
-    });
-  };
-  Options result;
-  result.Set("mode", _gameMode).Set("stageNum", _stageNumber);
-  result.Set("retry", action(GameAction::GA_RETRY)).Set("exit", action(GameAction::GA_EXIT));
-  if (_remainMissionCount < 1) {
-    const int gold = _progress->GetUserGold();
-    const int best = _progress->GetStageStar(_stageNumber);
-    const float level = _progress->GetLevel(_progress->GetCarIndex());
-    _progress->ClearStage(_stageNumber, std::max(_litStars, best));
-    result.Set("win", true).Set("gold", gold).Set("gold2", _progress->GetUserGold());
-    result.Set("star", best).Set("star2", _litStars).Set("prevLevel", level);
-    result.Set("time", static_cast<int>(_playTime));
-    result.Set("next", action(GameAction::GA_NEXT));
-  } else {
-    result.Set("win", false).Set("continue", _progress->ContinueGold(_continueCount));
-    result.Set("isAdsRewardContinueOpen", _continueCount + _continueAdsCount == 0);
-    result.Set("next", action(GameAction::GA_CONTINUE, Options().Set("isAdsReward", false)));
-    result.Set("adsContinue", action(GameAction::GA_CONTINUE, Options().Set("isAdsReward", true)));
-  }
-  UIManager::Instance()->Show("GameResultPopup", result);
-  _progress->CheckAchievement(0);
-  _progress->CheckLeaderboard(0);
-  AdaptManager::Instance()->SendFirebaseEvent("StageResult",
-                                              {{"StageNo", std::to_string(_stageNumber)},
-                                               {"Item", std::to_string(_itemUseCount)},
-                                               {"Continue", std::to_string(_continueCount + _continueAdsCount)}});
-}
-
-void GameView::ShowChallengeResult() {
-  if (CrashAllowance() < 1) _missionClearCount = 0;
-  const int gold = _progress->GetUserGold();
-  _progress->ClearChallenge(_missionClearCount);
-  const int gold2 = _progress->GetUserGold();
-  Time::SetTimeScale(0);
-  Handle<GameView> self(this);
-  Options result;
-  result.Set("gold", gold).Set("gold2", gold2).Set("win", _remainMissionCount < 1).Set("mode", _gameMode);
-  result.Set("retry", LambdaFunc([self] {
-               if (GameView* view = self.Get()) view->RunGameAction(GameAction::GA_RETRY);
-             }));
-  result.Set("exit", LambdaFunc([self] {
-               if (GameView* view = self.Get()) view->RunGameAction(GameAction::GA_EXIT);
-             }));
-  UIManager::Instance()->Show("GameResultPopup", result);
-  _progress->SetAddScore(1, _missionClearCount);
-  _progress->CheckAchievement(2);
-  _progress->CheckLeaderboard(2);
-}
-
-void GameView::ShowMultiResult() {
-  Time::SetTimeScale(0);
   // The ghost's own drive decides first: it cleared (a loss) or went out (a win).
-  if (_ghostStatus == 2) _crashCount = MetaInfo::multiCrashCountMax;
-  if (_ghostStatus == 3) _remainMissionCount = 0;
-  const bool won = _remainMissionCount < 1;
+  if (_gameMode == GameMode::GM_MULTI && _ghostStatus == GhostStatus::Cleared)
+    _crashCount = MetaInfo::multiCrashCountMax;
+  if (_gameMode == GameMode::GM_MULTI && _ghostStatus == GhostStatus::Out) _missions.Complete();
+  // Coins of a challenge lost by a crash do not count.
+  if (_gameMode == GameMode::GM_CHALLENGE && RunEnd::CrashAllowance(_gameMode, _crashCount) < 1) _missionClearCount = 0;
   Handle<GameView> self(this);
-  Options result = NameOptions();
-  result.Set("mode", _gameMode).Set("win", won).Set("isRealMulti", _isRealMulti);
-  result.Set("retry", LambdaFunc([self] {
-               if (GameView* view = self.Get()) view->RunGameAction(GameAction::GA_RETRY);
-             }));
-  result.Set("exit", LambdaFunc([self] {
-               if (GameView* view = self.Get()) view->RunGameAction(GameAction::GA_EXIT);
-             }));
-  _progress->ClearMulti(won);
-  UIManager::Instance()->Show("GameResultPopup", result);
-  if (won) _progress->SetAddScore(0, 1);
-  _progress->CheckAchievement(1);
-  _progress->CheckLeaderboard(1);
+  ResultPresenter presenter(_progress, [self](GameAction action, const Options& options) {
+    if (GameView* view = self.Get()) view->RunGameAction(action, options);
+  });
+  presenter.Show(Outcome());
+}
+
+FinishedRun GameView::Outcome() const {
+  FinishedRun outcome;
+  outcome.mode = _gameMode;
+  outcome.stageNumber = _stageNumber;
+  outcome.won = _missions.remainMissionCount() < 1;
+  outcome.litStars = _time.litStars();
+  outcome.playTime = _clock.playTime();
+  outcome.continueCount = _continueCount;
+  outcome.continueAdsCount = _continueAdsCount;
+  outcome.itemUseCount = _itemUseCount;
+  outcome.missionClearCount = _missionClearCount;
+  outcome.isRealMulti = _isRealMulti;
+  outcome.names = NameOptions();
+  return outcome;
 }
 
 void GameView::SendEvent(const std::string& name, const std::string& key, const std::string& value) {
@@ -646,190 +432,38 @@ void GameView::SendEvent(const std::string& name, const std::string& key, const 
 
 void GameView::RefreshMission(bool pIsOnParkingArea, bool clearMission) {
   _isOnParkingArea = pIsOnParkingArea;
-  if (clearMission) _isTutorial = false;
-  if (_remainMissionCountMax == 0) CountMissions(true);
-  if (_gameMode != GameMode::GM_CHALLENGE) ActivateMissionsInOrder();
-  CountMissions(false);
-  Refresh();
-}
-
-void GameView::CountMissions(bool setMax) {
-  Transform* missions = _missionObject.Get();
-  if (!missions) return;
-  if (setMax) {
-    static constexpr std::array<const char*, 4> kKinds{"GoalMObject", "ParkingMObject", "CarMObject", "LaneMObject"};
-    _missionType = 0;
-    for (Transform* child : missions->children())
-      for (int kind = 0; kind < static_cast<int>(kKinds.size()); ++kind)
-        if (child->gameObject().name == kKinds[kind]) _missionType = std::max(_missionType, kind);
-    _remainMissionCountMax = CountMissionUnits();
-    BindMissionLabels();
-    return;
-  }
-  _remainMissionCount = CountMissionUnits();
-}
-
-void GameView::BindMissionLabels() {
-  Transform* panel = _widgets.pnlInfo[_missionType] ? &_widgets.pnlInfo[_missionType]->transform() : nullptr;
-  Transform* distance = panel ? panel->Find("lblDistance") : nullptr;
-  Transform* counter = panel && (_missionType == 1 || _missionType == 2) ? panel->Find("lblMission") : nullptr;
-  _widgets.lblDistance = distance ? distance->gameObject().GetComponent<ui::Text>() : nullptr;
-  _widgets.lblMission = counter ? counter->gameObject().GetComponent<ui::Text>() : nullptr;
-}
-
-int GameView::CountMissionUnits() const {
-  Transform* missions = _missionObject.Get();
-  if (!missions) return 0;
-  if (_missionType == 2) {
-    int units = 0;
-    for (Transform* child : missions->children()) {
-      if (child->childCount() > 0)
-        units += child->childCount();
-      else if (auto* path = child->gameObject().GetComponent<CarPathObject>())
-        units += static_cast<int>(path->distanceTravelledList.size());
-    }
-    return units;
-  }
-  if (_missionType == 3) {
-    if (missions->childCount() == 0) return 0;
-    auto* lane = missions->GetChild(0)->gameObject().GetComponent<LaneMObject>();
-    return lane ? static_cast<int>(lane->moveDistanceList.size()) : 0;
-  }
-  return missions->childCount();
-}
-
-void GameView::ActivateMissionsInOrder() {
-  Transform* missions = _missionObject.Get();
-  if (!missions) return;
-  bool first = true;
-  for (Transform* child : missions->children()) {
-    GameObject& object = child->gameObject();
-    object.SetActive(first || object.GetComponent<CarPathObject>() != nullptr);
-    first = false;
-    const bool marked = object.GetComponent<ArrowObject>() || object.GetComponent<ParkingArea>();
-    if (marked && !child->Find("ParticleGenerator")) AddPointMarker(*child);
-  }
-}
-
-void GameView::AddPointMarker(Transform& child) {
-  GameObject* marker = UIManager::Instance()->SetParticleGenerator(&child, "Particle_Point", this);
-  if (!marker) return;
-  marker->name = "ParticleGenerator";
-  Transform& t = marker->transform();
-  t.SetLocalPosition(Vec3(0, 2, 0));
-  t.SetRotation(Quat(1, 0, 0, 0));
-  const Vec3 world = t.lossyScale();
-  const Vec3 local = t.localScale();
-  auto keep = [](float localAxis, float worldAxis) { return worldAxis != 0 ? localAxis / worldAxis : localAxis; };
-  t.SetLocalScale(Vec3(keep(local.x, world.x), keep(local.y, world.y), keep(local.z, world.z)));
+  if (clearMission) _lesson.Stop();
+  _missions.Prepare(_missionObject.Get(), _widgets);
+  if (_gameMode != GameMode::GM_CHALLENGE) _missions.ActivateInOrder(_missionObject.Get(), *this);
+  _missions.Recount(_missionObject.Get());
+  AfterChange();
 }
 
 void GameView::RefreshGoalMission(float distance, float timeDelay) {
-  if (tweener_mission.IsPlaying()) tweener_mission.Complete();
-  ui::Text* label = _widgets.lblDistance.Get();
-  if (!label) return;
-  if (label->text().empty() || label->text() == "0m") {
-    label->SetText(Meters(distance));
-    return;
-  }
-  const float shown = std::strtof(label->text().substr(0, label->text().size() - 1).c_str(), nullptr);
-  Handle<ui::Text> target(label);
-  auto value = std::make_shared<float>(shown);
-  tweener_mission = Tween::To<float>([value] { return *value; },
-                                     [value, target](const float& v) {
-                                       *value = v;
-                                       SetText(target, Meters(v));
-                                     },
-                                     distance, timeDelay)
-                        .SetEase(Ease::Linear)
-                        .SetTarget(label)
-                        .OnComplete([target, distance] { SetText(target, Meters(distance)); });
+  _distance.ShowGoal(_widgets.lblDistance, distance, timeDelay);
 }
 
 void GameView::RefreshLaneMission(int laneIndex, float laneDistance, float timeDelay, int remainMissionCount,
                                   bool isMissionProgressing, bool isClear) {
-  if (tweener_mission.IsPlaying()) tweener_mission.Complete();
-  if (laneIndex == 0 && laneDistance == 0) {
-    _laneDistance = 0;
-    _laneIndex = 0;
-    return;
-  }
-  Transform* panel = _widgets.pnlInfo[3] ? &_widgets.pnlInfo[3]->transform() : nullptr;
-  int roadLevel = 4;
-  if (GameObject* gameRoot = GameObject::Find("GameRoot"))
-    if (Transform* plane = gameRoot->transform().Find("Plane"))
-      if (auto* road = plane->gameObject().GetComponent<MapTool>()) roadLevel = road->roadLevel;
-  if (panel) {
-    for (int level = 2; level <= 4; ++level)
-      if (Transform* bg = panel->Find("imgBg" + std::to_string(level))) {
-        bg->gameObject().SetActive(level == roadLevel);
-        if (level != roadLevel) continue;
-        if (auto* image = bg->gameObject().GetComponent<ui::Image>())
-          image->SetSprite(ui::Sprite::Load(std::string(kNoticeFolder) + "stage_mission_lane-change" +
-                                            std::to_string(level) + (isMissionProgressing ? "" : "_off")));
-      }
-    for (int arrow = 1; arrow <= 4; ++arrow)
-      if (Transform* img = panel->Find("imgArrow" + std::to_string(arrow)))
-        img->gameObject().SetActive(arrow == _laneIndex);
-  }
-  ui::Text* label = _widgets.lblDistance.Get();
-  if (label && laneIndex == _laneIndex && laneDistance != _laneDistance) {
-    Handle<ui::Text> target(label);
-    auto value = std::make_shared<float>(_laneDistance);
-    tweener_mission = Tween::To<float>([value] { return *value; },
-                                       [value, target](const float& v) {
-                                         *value = v;
-                                         SetText(target, Meters(v));
-                                       },
-                                       laneDistance, timeDelay)
-                          .SetEase(Ease::Linear)
-                          .SetTarget(label)
-                          .OnComplete([target, laneDistance] { SetText(target, Meters(laneDistance)); });
-  } else if (label) {
-    if (std::fabs(laneDistance - _laneDistance) > 50) {
-      Sequence blink = Tween::NewSequence();
-      blink.Append(Tween::Fade(*label, 0.f, timeDelay / 2)).Append(Tween::Fade(*label, 1.f, timeDelay / 2));
-    }
-    label->SetText(Meters(laneDistance));
-  }
-  _laneDistance = laneDistance;
-  _laneIndex = laneIndex;
-  if (panel)
-    if (Transform* count = panel->Find("lblMMission"))
-      if (auto* text = count->gameObject().GetComponent<ui::Text>()) text->SetText(std::to_string(remainMissionCount));
+  _distance.ShowLane(_widgets, RoadLevel(), laneIndex, laneDistance, timeDelay, remainMissionCount,
+                     isMissionProgressing);
   if (isClear) SetParticleEffectInCar("Particle_Sign_Lanechange");
 }
 
+int GameView::RoadLevel() const {
+  if (GameObject* gameRoot = GameObject::Find("GameRoot"))
+    if (Transform* plane = gameRoot->transform().Find("Plane"))
+      if (auto* road = plane->gameObject().GetComponent<MapTool>()) return road->roadLevel;
+  return 4;
+}
+
 void GameView::RefreshNotice(NoticeKind kind, int speedLimit, bool traficLight, bool isEnd) {
-  auto speedName = [](int limit) -> std::string {
-    return limit == 80 || limit == 60 || limit == 40 ? std::to_string(limit) : std::string();
-  };
   if (isEnd) {
-    if (traficLight)
-      SetParticleEffectInCar("Particle_Sign_Light");
-    else if (!speedName(speedLimit).empty())
-      SetParticleEffectInCar("Particle_Sign_Speed" + speedName(speedLimit));
+    const std::string effect = NoticeSign::PassedEffect(speedLimit, traficLight);
+    if (!effect.empty()) SetParticleEffectInCar(effect);
     return;
   }
-  std::string sprite;
-  if (speedLimit != 0 || traficLight) {
-    if (traficLight)
-      sprite = "ingame_sign_light";
-    else if (!speedName(speedLimit).empty())
-      sprite = "ingame_sign_speed" + speedName(speedLimit);
-  } else {
-    static constexpr std::array<const char*, 3> kKindSprites{"ingame_sign_turn_l", "ingame_sign_turn_r",
-                                                             "ingame_sign_parking"};
-    const int index = static_cast<int>(kind);
-    if (index >= 0 && index < static_cast<int>(kKindSprites.size())) sprite = kKindSprites[index];
-  }
-  if (sprite.empty()) return;
-  if (ui::Image* notice = _widgets.imgNotice.Get()) {
-    notice->SetSprite(ui::Sprite::Load(std::string(kNoticeFolder) + sprite));
-    Sequence flash = Tween::NewSequence();
-    for (float alpha : {0.f, 1.f, 0.f, 1.f, 0.f}) flash.Append(Tween::Fade(*notice, alpha, 0.5f));
-  }
-  PlaySFX("Sounds/SFX/GS8");
+  if (NoticeSign::Flash(_widgets.imgNotice, kind, speedLimit, traficLight)) PlaySFX("Sounds/SFX/GS8");
 }
 
 // ---- redraw ----
@@ -839,73 +473,30 @@ void GameView::Refresh() {
   PlaceControls();
   SetShown(_widgets.btnPause, _gameMode != GameMode::GM_MULTI);
   for (int kind = 0; kind < static_cast<int>(_widgets.pnlInfo.size()); ++kind)
-    SetShown(_widgets.pnlInfo[kind], _gameMode == GameMode::GM_STAGE && kind == _missionType);
+    SetShown(_widgets.pnlInfo[kind], _gameMode == GameMode::GM_STAGE && kind == _missions.missionType());
   SetShown(_widgets.btnItem, false);
   RefreshMissionCounter();
   const RunCamera* camera = Camera();
-  SetShown(_widgets.imgFront, camera && camera->GetCameraType() == 3 && _isShowFront);
+  SetShown(_widgets.imgFront, camera && IsCockpit(*camera) && _isShowFront);
   RefreshTimer();
   RefreshLoopSound();
   if (RunControl* gear = Control("btnGear")) gear->SetPointer(_isOnParkingArea);
-  RunTutorial();
-  TestEndConditions();
+  _lesson.Work(LessonScene(), _gP, _stageNumber);
 }
 
 void GameView::PlaceControls() {
-  const int layout = _progress->GetControlType();
-  if (layout != 0 && layout != 1) return;
-  Transform* ui = _widgets.pnlUi ? &_widgets.pnlUi->transform() : nullptr;
-  if (!ui) return;
-  for (const ControlPlace& place : kControlPlaces) {
-    Transform* widget = ui->Find(place.widget);
-    if (!widget) continue;
-    const Vec2 at = layout == 0 ? place.layout0 : place.layout1;
-    widget->SetLocalPosition(Vec3(at.x, at.y, widget->localPosition().z));
-  }
+  if (GameObject* hud = _widgets.pnlUi.Get()) ControlPlaces::Place(hud->transform(), _progress->GetControlType());
 }
 
 void GameView::RefreshMissionCounter() {
-  if (_missionType != 1 && _missionType != 2) return;
-  ui::Text* label = _widgets.lblMission.Get();
-  std::string text;
-  if (_gameMode == GameMode::GM_STAGE) {
-    const std::string done = std::to_string(_remainMissionCountMax - _remainMissionCount);
-    const std::string all = std::to_string(_remainMissionCountMax);
-    text = _missionType == 1 ? "<color=#ff0000ff>" + done + "</color> / " + all : done + " / " + all;
-  }
-  if (!label) return;
-  if (text != label->text() && !label->text().empty()) {
-    Sequence pulse = Tween::NewSequence();
-    pulse.Append(Tween::Scale(label->transform(), 1.5f, 0.5f)).Append(Tween::Scale(label->transform(), 1.f, 0.5f));
-    SetParticleEffectInCar(_missionType == 1 ? "Particle_Sign_Parking" : "Particle_Sign_Passing");
-  }
-  label->SetText(text);
+  if (_missions.DrawCounter(_widgets, _gameMode))
+    SetParticleEffectInCar(_missions.missionKind() == MissionKind::Parking ? "Particle_Sign_Parking"
+                                                                           : "Particle_Sign_Passing");
 }
 
 void GameView::RefreshTimer() {
-  SetShown(_widgets.imgTimerBg, true);
-  if (MetaInfo::debugShowTime) {
-    if (ui::Text* label = _widgets.lblTimer.Get()) {
-      label->transform().SetLocalPosition(Vec3(-450, 20, label->transform().localPosition().z));
-      label->SetText(std::to_string(static_cast<int>(_playTime)));
-    }
-    return;
-  }
   const RunCamera* camera = Camera();
-  const bool topView = camera && camera->IsTopView();
-  SetShown(_widgets.imgParkingMode, topView);
-  SetShown(_widgets.lblTimer, !topView);
-  SetText(_widgets.lblTimer, std::to_string(static_cast<int>(_playTime)));
-  if (ui::Slider* gauge = _widgets.sldTimeGuage.Get()) gauge->SetValue(_playTime);
-  RefreshStars();
-}
-
-void GameView::RefreshStars() {
-  const std::array<bool, 3> lit{true, _playTime > MetaInfo::stageStarTime2, _playTime > MetaInfo::stageStarTime3};
-  const int before = _litStars;
-  _litStars = static_cast<int>(std::count(lit.begin(), lit.end(), true));
-  for (size_t i = 1; i < lit.size(); ++i) SetShown(_widgets.imgStar[i], lit[i]);
-  if (_gP == GamePhase::GP_PLAYING && _litStars < before) PlaySFX("Sounds/SFX/GS3");
+  _time.Draw(_widgets, _clock.playTime(), camera && camera->IsTopView(), _gP == GamePhase::GP_PLAYING);
 }
 
 void GameView::RefreshLoopSound() {
@@ -917,114 +508,16 @@ void GameView::RefreshLoopSound() {
   if (!audio->IsPlayingSFX(kDriveLoop)) PlaySFX(kDriveLoop, true);
 }
 
-void GameView::LayOutTimeGauge() {
-  ui::Slider* gauge = _widgets.sldTimeGuage.Get();
-  if (!gauge || _maxTime <= 0) return;
-  gauge->SetMaxValue(_maxTime);
-  auto* rect = gauge->gameObject().GetComponent<ui::RectTransform>();
-  const float width = rect ? rect->rect().width : 0;
-  const std::array<float, 3> marks{0, MetaInfo::stageStarTime2, MetaInfo::stageStarTime3};
-  for (size_t i = 0; i < marks.size(); ++i)
-    if (GameObject* mark = _widgets.imgStarBg[i].Get())
-      mark->transform().SetLocalPosition(Vec3(width / 2 - width * marks[i] / _maxTime, -14, 0));
-}
+// ---- lesson ----
 
-// ---- tutorial ----
-
-void GameView::RunTutorial() {
-  const bool running = _isTutorial && _gP == GamePhase::GP_PLAYING && _stageNumber == 1;
-  if (running) {
-    SetPauseObject(true);
-    if (_tutorialStep == 0)
-      TutorialStep0();
-    else if (_tutorialStep == 1)
-      TutorialStep1();
-  }
-  if (!running || _tutorialStep >= 2) {
-    HideTutorialPointer();
-    SetShown(_widgets.btnEngine, false);
-  }
-  if (_isTutorial && (_stageNumber == 2 || _stageNumber == 3)) _isTutorial = false;
-  if ((!_isTutorial || _tutorialStep >= 2) && !_parkingInfoShown && _gP == GamePhase::GP_PLAYING)
-    if (ui::CanvasGroup* group = _widgets.parkingInfoGroup.Get()) {
-      FadeGroup(*group, 1.f, 1.f);
-      _parkingInfoShown = true;
-    }
-}
-
-void GameView::TutorialStep0() {
-  Time::SetTimeScale(0.1f);
-  if (RunCamera* camera = Camera()) camera->JumpToTarget();
-  if (GameObject* audio = _engineAudio.Get())
-    for (const char* name : {"Engine", "Transmission"})
-      if (Transform* source = audio->transform().Find(name)) source->gameObject().SetActive(false);
-  if (RunControl* gear = Control("btnGear")) gear->SetCursor(3);
-  const RunControl* pedals = Control("btnBreakAccel");
-  const bool braking = pedals && pedals->GetState() == 2;
-  if (braking)
-    HideTutorialPointer();
-  else
-    AimTutorialPointer(_widgets.imgBreak, Vec3(0, -77, 0), kPedalJump, false);
-  SetShown(_widgets.btnEngine, braking);
-  ShowTutorialText(braking ? static_cast<int>(TextList::TUTORIAL_2) : static_cast<int>(TextList::TUTORIAL_1));
-}
-
-void GameView::TutorialStep1() {
-  if (GameObject* audio = _engineAudio.Get())
-    for (const char* name : {"Engine", "Transmission"})
-      if (Transform* source = audio->transform().Find(name)) source->gameObject().SetActive(true);
-  SetShown(_widgets.btnEngine, false);
-  const RunControl* gear = Control("btnGear");
-  const RunControl* pedals = Control("btnBreakAccel");
-  if (!gear || gear->GetState() != 0) {
-    const int layout = _progress->GetControlType();
-    const bool known = layout == 0 || layout == 1;
-    if (known)
-      AimTutorialPointer(_widgets.imgGearD, Vec3(30, 0, 0), Vec3(layout == 0 ? -kGearJump : kGearJump, 0, 0),
-                         layout == 1);
-    else
-      HideTutorialPointer();
-    SetShown(_widgets.lblTutorial, known);
-    if (known) ShowTutorialText(static_cast<int>(TextList::TUTORIAL_3));
-    return;
-  }
-  if (pedals && pedals->GetState() == 1) {
-    HideTutorialPointer();
-    SetShown(_widgets.btnEngine, false);
-    SetShown(_widgets.lblTutorial, false);
-    _isTutorial = false;
-    _tutorialStep = 2;
-    SetPauseObject(false);
-    Time::SetTimeScale(1);
-    return;
-  }
-  AimTutorialPointer(_widgets.imgAccel, Vec3(0), kPedalJump, false);
-  ShowTutorialText(static_cast<int>(TextList::TUTORIAL_4));
-}
-
-void GameView::AimTutorialPointer(const Handle<GameObject>& control, const Vec3& offset, const Vec3& jump,
-                                  bool isReverse) {
-  // Shown only while it points: an idle pointer costs the HUD nothing.
-  SetShown(_widgets.imgTutoPointer, true);
-  TutorialPointerImage* pointer = PointerOf(_widgets.imgTutoPointer);
-  const GameObject* target = control.Get();
-  if (!pointer || !target) return;
-  // The offset is in HUD units, whatever the canvas is scaled to on this screen.
-  const Transform* hud = pointer->transform().parent();
-  const Vec3 center = hud ? hud->TransformPoint(hud->InverseTransformPoint(target->transform().position()) + offset)
-                          : target->transform().position() + offset;
-  // Every step waits for the player to press the control pointed at.
-  pointer->SetTarget(center, jump, isReverse, true);
-}
-
-void GameView::HideTutorialPointer() {
-  if (TutorialPointerImage* pointer = PointerOf(_widgets.imgTutoPointer)) pointer->Hide();
-  SetShown(_widgets.imgTutoPointer, false);
-}
-
-void GameView::ShowTutorialText(int textList) {
-  SetShown(_widgets.lblTutorial, true);
-  SetText(_widgets.lblTutorial, Text(static_cast<TextList>(textList)));
+RunLesson::Scene GameView::LessonScene() {
+  return {_widgets,
+          Camera(),
+          Control("btnGear"),
+          Control("btnBreakAccel"),
+          _engineAudio.Get(),
+          _progress->GetControlType(),
+          [this](bool isPause) { SetPauseObject(isPause); }};
 }
 
 // ---- buttons and HUD state ----
@@ -1051,7 +544,7 @@ void GameView::OnClickEngine() {
   if (!UIManager::Instance()->IsTopView(GetViewName()) || lockButton()) return;
   PlaySFX("Sounds/SFX/GU1");
   PlaySFX("Sounds/SFX/GS6");
-  ++_tutorialStep;
+  _lesson.Advance();
   if (ui::Button* engine = _widgets.btnEngine.Get()) engine->SetInteractable(false);
   Refresh();
 }
@@ -1072,10 +565,10 @@ void GameView::SetShowUi(bool isShow, bool isShowFront_p) {
 void GameView::Update() {
   const RunPlayerCar* player = Player();
   if (!player || !_missionObject) return;
-  const float kmh = player->GetSpeed() * 3.6f;
+  const float kmh = player->GetSpeed() * kKmhPerMps;
   SetText(_widgets.lblSpeed, std::to_string(std::lround(kmh)));
   const RunCamera* camera = Camera();
-  if (!camera || camera->GetCameraType() != 3) return;
+  if (!camera || !IsCockpit(*camera)) return;
   // 110 degrees at 2000 rpm down to 0 at 5000; 146 degrees at standstill down to 0 at 80 km/h.
   if (GameObject* needle = _widgets.objFrontGuage1.Get())
     needle->transform().SetLocalEulerAngles(Vec3(0, 0, ((player->GetEngineRpm() - 2000) / -3000 + 1) * 110));

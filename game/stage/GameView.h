@@ -9,13 +9,19 @@
 #include "engine/core/Math.h"
 #include "engine/core/Options.h"
 #include "engine/routine/Routine.h"
-#include "engine/routine/RoutineHandle.h"
-#include "engine/tween/TweenHandle.h"
 #include "game/data/GameAction.h"
 #include "game/data/GameMode.h"
 #include "game/data/GamePhase.h"
+#include "game/stage/FinishedRun.h"
 #include "game/stage/GameViewWidgets.h"
+#include "game/stage/GhostStatus.h"
 #include "game/stage/ItemType.h"
+#include "game/stage/MissionCounter.h"
+#include "game/stage/MissionDistance.h"
+#include "game/stage/RunClock.h"
+#include "game/stage/RunExits.h"
+#include "game/stage/RunLesson.h"
+#include "game/stage/RunTimeDisplay.h"
 #include "game/ui/ViewBase.h"
 #include "game/world/NoticeKind.h"
 #include "game/world/RunCamera.h"
@@ -50,7 +56,8 @@ class GameView : public ViewBase, public RunReports {
   void RefreshNotice(NoticeKind kind, int speedLimit, bool traficLight, bool isEnd) override;
   void SetParticleEffectInCar(const std::string& path);
 
-  // Redraws the HUD, works the tutorial and tests the end conditions.
+  // Redraws the HUD and works the lesson's step, whose pointer and texts answer the controls. Never
+  // ends the run: the end conditions are tested where the counts they read change.
   void Refresh() override;
   void SetPauseObject(bool isPause);
   void SetShowUi(bool isShow, bool isShowFront_p);
@@ -62,7 +69,7 @@ class GameView : public ViewBase, public RunReports {
 
   GamePhase GetGamePhase() const override { return _gP; }
   int GetCrashCount() const { return _crashCount; }
-  bool GetTutorialPause() const { return _isTutorial && _stageNumber == 1; }
+  bool GetTutorialPause() const { return _lesson.isTutorial() && _stageNumber == 1; }
   void SetStage(GameMode gm, int stageNumber) {
     _gameMode = gm;
     _stageNumber = stageNumber;
@@ -70,121 +77,90 @@ class GameView : public ViewBase, public RunReports {
 
   GameMode gameMode() const { return _gameMode; }
   int stageNumber() const { return _stageNumber; }
-  float playTime() const { return _playTime; }
-  float itemTime() const { return _itemTime; }
-  int remainMissionCount() const { return _remainMissionCount; }
-  int remainMissionCountMax() const { return _remainMissionCountMax; }
-  int missionType() const { return _missionType; }
+  float playTime() const { return _clock.playTime(); }
+  float itemTime() const { return _clock.itemTime(); }
+  int remainMissionCount() const { return _missions.remainMissionCount(); }
+  int remainMissionCountMax() const { return _missions.remainMissionCountMax(); }
+  int missionType() const { return _missions.missionType(); }
   int missionClearCount() const { return _missionClearCount; }
   int continueCount() const { return _continueCount; }
   int continueAdsCount() const { return _continueAdsCount; }
   int itemUseCount() const { return _itemUseCount; }
-  bool isTutorial() const { return _isTutorial; }
-  int tutorialStep() const { return _tutorialStep; }
+  bool isTutorial() const { return _lesson.isTutorial(); }
+  int tutorialStep() const { return _lesson.tutorialStep(); }
   // Stars lit at the last redraw (1 to 3).
-  int litStars() const { return _litStars; }
+  int litStars() const { return _time.litStars(); }
   const GameViewWidgets& widgets() const { return _widgets; }
 
  private:
   void BeginPlay();
   void HoldForCountdown();
   void StartClock();
-  // A countdown from `timer`, or the live one going on from it.
-  void StartCountdown(float timer);
-  Routine TimerUpdate(float timer);
-  Routine DebugTimerUpdate();
-  Routine ItemTimerUpdate(int addTimer);
+  RunClock::Hooks ClockHooks();
   Routine CameraUpdate();
   bool ClockHeld() const;
 
+  // A count the end conditions read has changed: redraw, then end the run when it is over.
+  void AfterChange();
   void TestEndConditions();
-  int CrashAllowance() const;
-  int CrashCountMax() const;
   void ShowResult();
-  void ShowStageResult();
-  void ShowChallengeResult();
-  void ShowMultiResult();
+  FinishedRun Outcome() const;
   void SendEvent(const std::string& name, const std::string& key, const std::string& value);
 
   void Pause();
   void UseItem();
   void GameClear();
   void Continue(const Options& options);
-  // Asks for a review first when one is due.
-  void ChangeScene(LambdaFunc callback);
-  LambdaFunc GameSceneLoad(int stageNumber) const;
-  LambdaFunc LobbyLoad(int fullAdsKind, Options options) const;
-  // The interstitial kind of this run.
-  int FullAdsKind() const;
+  RunExits Exits() const;
   Options NameOptions() const;
   void Disconnected(bool isSelf);
   // Shows a view with its options; a view that cannot be shown has its "exit" run at once so the run
   // never waits on a screen that is not there.
   void ShowOrExit(const std::string& viewName, const Options& options);
+  // A callback that carries out `action` while this view lives.
+  LambdaFunc Action(GameAction action, Options options = {});
 
   void ReleaseControls();
   RunControl* Control(const std::string& name) const;
   RunCamera* Camera() const;
   RunPlayerCar* Player() const;
-
-  void CountMissions(bool setMax);
-  int CountMissionUnits() const;
-  void BindMissionLabels();
-  void ActivateMissionsInOrder();
-  void AddPointMarker(Transform& child);
+  RunLesson::Scene LessonScene();
+  int RoadLevel() const;
 
   void PlaceControls();
   void RefreshMissionCounter();
   void RefreshTimer();
-  void RefreshStars();
   void RefreshLoopSound();
-  void RunTutorial();
-  void TutorialStep0();
-  void TutorialStep1();
-  void ShowTutorialText(int textList);
-  // Points the tutorial pointer at `offset` (HUD units) from a control's picture, bouncing along `jump`.
-  void AimTutorialPointer(const Handle<GameObject>& control, const Vec3& offset, const Vec3& jump, bool isReverse);
-  void HideTutorialPointer();
-  void LayOutTimeGauge();
   void ReapplyEffectSound();
 
   GamePhase _gP = GamePhase::GP_INIT;
   GameMode _gameMode = GameMode::GM_STAGE;
   int _crashCount = 0;
-  int _remainMissionCount = 0;
-  int _remainMissionCountMax = 0;
-  int _missionType = 0;
   int _continueCount = 0;
   int _continueAdsCount = 0;
   int _itemUseCount = 0;
   int _stageNumber = 0;
-  float _itemTime = 0;
-  float _playTime = 0;
-  float _maxTime = 0;
   bool _isOnParkingArea = false;
-  bool _isTutorial = false;
-  int _tutorialStep = 0;
   bool _isShowFront = true;
   Handle<RunPlayerCar> _player;
   Handle<GameObject> _engineAudio;
   Handle<GameObject> _ghost;
   int _missionClearCount = 0;
-  float _laneDistance = 0;
-  int _laneIndex = 0;
-  TweenHandle tweener_mission;
   bool _isRealMulti = false;
   std::string _name1, _nation1, _name2, _nation2;
-  // Left to the match code: 2 the ghost has cleared, 3 the ghost went out.
+  // Left to the match code.
   int _ghostFrame = 0;
-  int _ghostStatus = -1;
+  GhostStatus _ghostStatus = GhostStatus::None;
 
   Handle<Transform> _object;
   Handle<Transform> _missionObject;
   GameViewWidgets _widgets;
   std::shared_ptr<RunProgress> _progress = RunProgress::Installed();
-  RoutineHandle _timerRoutine;
-  int _litStars = 1;
-  bool _parkingInfoShown = false;
+  RunClock _clock{*this, ClockHooks()};
+  RunLesson _lesson;
+  MissionCounter _missions;
+  MissionDistance _distance;
+  RunTimeDisplay _time;
 };
 
 }  // namespace holm

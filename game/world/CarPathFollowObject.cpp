@@ -123,7 +123,7 @@ bool CarPathFollowObject::IsStopped() {
     return true;
   }
   CarPathObject* owner = Owner();
-  return (owner && owner->GetPauseObject()) || nearCount > 0;
+  return (owner && owner->isPause) || nearCount > 0;
 }
 
 void CarPathFollowObject::Update() {

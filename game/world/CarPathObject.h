@@ -32,8 +32,6 @@ class CarPathObject : public Behaviour {
   void Start() override;
   void Update() override;
 
-  void SetPauseObject(bool pause) { isPause = pause; }
-  bool GetPauseObject() const { return isPause; }
   // Takes the record's three lists as this path's own.
   void ReadCarPathList(CarPath path);
 

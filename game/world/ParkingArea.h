@@ -3,6 +3,7 @@
 // whether the car stands correctly, reports the distance to the car, and counts as done when the
 // gear lever goes to park while the car stands correctly. A turntable instead turns with the car.
 #include <memory>
+#include "game/world/GearPosition.h"
 
 #include "engine/render/Material.h"
 #include "engine/render/RenderFieldCodecs.h"
@@ -19,7 +20,7 @@ class ParkingArea : public Behaviour {
   // Probes of the car: colliders whose parent object has this name.
   static constexpr const char* kProbeParent = "Car_Collider";
   static constexpr int kProbesInside = 4;
-  static constexpr int kGearPark = 3;
+  static constexpr int kGearPark = static_cast<int>(GearPosition::P);
   static constexpr float kTurnDegreesPerSecond = 10;
   static constexpr const char* kTutorialTarget = "Prefabs/InGame/Object/Object_TutorialTarget";
 

@@ -19,7 +19,7 @@ class RunReports {
   virtual void RefreshLaneMission(int laneIndex, float laneDistance, float timeDelay, int remainMissionCount,
                                   bool isMissionProgressing, bool isClear) = 0;
   virtual void RefreshNotice(NoticeKind kind, int speedLimit, bool traficLight, bool isEnd) = 0;
-  // Redraws the HUD and tests the end conditions.
+  // Something the HUD shows changed (a control, the camera, the start countdown): redraw it.
   virtual void Refresh() = 0;
   virtual GamePhase GetGamePhase() const = 0;
 };

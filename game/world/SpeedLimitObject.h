@@ -5,13 +5,14 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
+#include "game/data/Units.h"
 #include "game/world/RulePlayerContact.h"
 
 namespace holm {
 
 class SpeedLimitObject : public Behaviour {
  public:
-  static constexpr float kKmhPerUnit = 3.6f;
+  static constexpr float kKmhPerUnit = kKmhPerMps;
   // The km/h conversion of an exact limit speed comes out a few millionths high.
   static constexpr float kSpeedTolerance = 0.001f;
 

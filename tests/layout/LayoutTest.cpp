@@ -35,10 +35,12 @@ std::string Report(const std::vector<Violation>& violations) {
 
 TEST(Layout, TheReadmeOrdersEveryGameFolder) {
   const IncludeRules rules = TreeRules();
-  for (const auto& entry : fs::directory_iterator(kRoot / "game"))
-    if (entry.is_directory())
+  for (const auto& entry : fs::directory_iterator(kRoot / "game")) {
+    if (entry.is_directory()) {
       EXPECT_TRUE(rules.order().count(entry.path().filename().string()))
           << entry.path().filename() << " is missing from game/README.md";
+    }
+  }
 }
 
 TEST(Layout, EveryIncludeAndLinkOfTheTreePointsDown) {

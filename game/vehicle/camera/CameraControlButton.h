@@ -6,6 +6,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
 #include "game/vehicle/camera/CameraTraking.h"
+#include "game/world/CameraKind.h"
 #include "game/world/RunCamera.h"
 
 namespace holm {
@@ -13,7 +14,7 @@ namespace holm {
 class CameraControlButton : public RunCamera {
  public:
   static constexpr int kCameraTypeCount = 4;
-  static constexpr int kFirstPerson = 3;
+  static constexpr int kFirstPerson = static_cast<int>(CameraKind::FirstPerson);
   static constexpr float kChaseDistance[kFirstPerson] = {8.7f, 9.75f, 10.8f};
   static constexpr float kChaseYRot = 0.34906587f;    // 20 degrees
   static constexpr float kTopViewYRot = 0.87266463f;  // 50 degrees

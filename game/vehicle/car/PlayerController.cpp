@@ -17,6 +17,7 @@
 #include "engine/vehicle/VehicleController.h"
 #include "engine/vehicle/WheelCollider.h"
 #include "game/data/MetaInfo.h"
+#include "game/data/Units.h"
 #include "game/progress/MainManager.h"
 #include "game/vehicle/car/DriveInputs.h"
 #include "game/world/RunReports.h"
@@ -164,24 +165,20 @@ void PlayerController::AssignSounds() {
 
 void PlayerController::SetCarStatus(bool isStop, bool isParkingArea) {
   VehicleController* kit = target.Get();
+  VehicleSettings settings = kit ? kit->settings() : VehicleSettings{};
   const std::optional<CarPhysics> physics =
       MainManager::Instance()->GetCarPhysics(MainManager::Instance()->GetCarIndex());
   if (!physics) {
     Log::Error("PlayerController: no driving values for car {}", MainManager::Instance()->GetCarIndex());
   } else {
     maxSpeed = physics->topSpeed;
-    if (kit) {
-      kit->SetMaxForwardSpeed(physics->maxForwardSpeed);
-      kit->SetMaxBrakeForce(physics->maxBrakeForce);
-      kit->SetBrakeForceToMaxSlip(physics->brakeForceToMaxSlip);
-      kit->SetTireFriction(physics->tireFriction);
-      kit->SetForceCurveShape(physics->tireForceCurveShape);
-    }
+    settings = physics->Tuned(settings);
   }
-  if (isStop && kit) {
-    kit->SetMaxBrakeForce(kHoldBrakeForce);
-    kit->SetBrakeForceToMaxSlip(kHoldBrakeForceToMaxSlip);
+  if (isStop) {
+    settings.maxBrakeForce = kHoldBrakeForce;
+    settings.brakeForceToMaxSlip = kHoldBrakeForceToMaxSlip;
   }
+  if (kit) kit->SetSettings(settings);
   if (isParkingArea) maxSpeed = MetaInfo::parkingAreaMaxSpeed;
 }
 
@@ -236,8 +233,8 @@ void PlayerController::Update() {
   if (!rb) return;
   const Vec3 velocity = rb->velocity();
   const float speed = glm::length(velocity);
-  const float cap = maxSpeed / 3.6f;
-  if (speed * 3.6f > maxSpeed && speed > 0) rb->SetVelocity(velocity * (cap / speed));
+  const float cap = maxSpeed / kKmhPerMps;
+  if (speed * kKmhPerMps > maxSpeed && speed > 0) rb->SetVelocity(velocity * (cap / speed));
 }
 
 Routine PlayerController::DistanceCheck() {

@@ -4,6 +4,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PointerHandlers.h"
+#include "game/world/PedalState.h"
 #include "game/world/RunControl.h"
 
 namespace holm {
@@ -13,9 +14,9 @@ class BreakAccelButton : public RunControl,
                          public ui::IDragHandler,
                          public ui::IPointerUpHandler {
  public:
-  static constexpr int kNone = 0;
-  static constexpr int kAccel = 1;
-  static constexpr int kBreak = 2;
+  static constexpr int kNone = static_cast<int>(PedalState::None);
+  static constexpr int kAccel = static_cast<int>(PedalState::Accelerator);
+  static constexpr int kBreak = static_cast<int>(PedalState::Brake);
   // A picture out of use stays faintly drawn.
   static constexpr float kHiddenAlpha = 0.01f;
 

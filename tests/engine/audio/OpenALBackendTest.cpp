@@ -17,7 +17,17 @@ using namespace holm::test;
 
 namespace {
 
-void Sleep(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
+// The null device mixes in real time: waits until `done` holds, polling, for at most five seconds so a
+// loaded machine slows the test down instead of failing it.
+template <typename Condition>
+bool WaitUntil(Condition done) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  while (!done()) {
+    if (std::chrono::steady_clock::now() > deadline) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  return true;
+}
 
 // OpenAL Soft's null driver mixes in real time without a sound card.
 class OpenAL : public ::testing::Test {
@@ -41,21 +51,23 @@ class OpenAL : public ::testing::Test {
 TEST_F(OpenAL, VoicePlaysPausesSeeksAndStops) {
   const VoiceId voice = backend->Start(ToneClip(1.0), VoiceParams{}, 0.0);
   ASSERT_NE(voice, 0u);
-  Sleep(150);
+  EXPECT_TRUE(WaitUntil([&] { return backend->Position(voice) > 0.05; }));
   EXPECT_TRUE(backend->IsAlive(voice));
-  EXPECT_GT(backend->Position(voice), 0.05);
   VoiceParams paused;
   paused.paused = true;
   backend->Update(voice, paused);
   const double held = backend->Position(voice);
-  Sleep(100);
+  // A second voice shows that the mixer went on meanwhile.
+  const VoiceId witness = backend->Start(ToneClip(1.0), VoiceParams{}, 0.0);
+  ASSERT_NE(witness, 0u);
+  EXPECT_TRUE(WaitUntil([&] { return backend->Position(witness) > 0.1; }));
   EXPECT_TRUE(backend->IsAlive(voice));
   EXPECT_DOUBLE_EQ(backend->Position(voice), held);
+  backend->Stop(witness);
   backend->Seek(voice, 0.75);
   EXPECT_NEAR(backend->Position(voice), 0.75, 0.01);
   backend->Update(voice, VoiceParams{});
-  Sleep(100);
-  EXPECT_GT(backend->Position(voice), 0.77);
+  EXPECT_TRUE(WaitUntil([&] { return backend->Position(voice) > 0.77; }));
   backend->Stop(voice);
   EXPECT_FALSE(backend->IsAlive(voice));
   EXPECT_EQ(backend->aliveVoiceCount(), 0);
@@ -65,8 +77,7 @@ TEST_F(OpenAL, VoicePlaysPausesSeeksAndStops) {
 TEST_F(OpenAL, EndedVoicesGiveTheirSourcesBack) {
   for (int i = 0; i < kVoices; ++i) EXPECT_NE(backend->Start(ToneClip(0.05), VoiceParams{}, 0.0), 0u);
   EXPECT_EQ(backend->Start(ToneClip(0.05), VoiceParams{}, 0.0), 0u) << "the pool is full";
-  Sleep(250);
-  EXPECT_EQ(backend->aliveVoiceCount(), 0);
+  EXPECT_TRUE(WaitUntil([&] { return backend->aliveVoiceCount() == 0; }));
   backend->Advance(0.25);
   for (int i = 0; i < kVoices; ++i) EXPECT_NE(backend->Start(ToneClip(0.05), VoiceParams{}, 0.0), 0u);
 }
@@ -87,7 +98,10 @@ TEST_F(OpenAL, PannedMonoAndStereoVoicesPlayWithoutErrors) {
     params.pan = -c.pan;
     backend->Update(voice, params);
   }
-  Sleep(400);
+  // A voice without a loop, longer than the looping clips, ends only after they have wrapped.
+  const VoiceId witness = backend->Start(ToneClip(0.4), VoiceParams{}, 0.0);
+  ASSERT_NE(witness, 0u);
+  EXPECT_TRUE(WaitUntil([&] { return !backend->IsAlive(witness); }));
   EXPECT_EQ(backend->aliveVoiceCount(), 5) << "looping voices keep going";
   EXPECT_TRUE(log.Lines().empty()) << log.Lines().front();
 }
@@ -101,8 +115,9 @@ TEST_F(OpenAL, SourcesPlayThroughTheSystem) {
   source->Play();
   engine.Frame(1 / 60.f);
   EXPECT_TRUE(source->isPlaying());
-  Sleep(350);
-  engine.Frame(1 / 60.f);
-  EXPECT_FALSE(source->isPlaying());
+  EXPECT_TRUE(WaitUntil([&] {
+    engine.Frame(1 / 60.f);
+    return !source->isPlaying();
+  }));
   EXPECT_EQ(audio.backend().aliveVoiceCount(), 0);
 }

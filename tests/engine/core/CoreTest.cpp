@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/Assert.h"
 #include "engine/core/Log.h"
 #include "engine/core/Options.h"
 #include "engine/core/Random.h"
@@ -65,10 +66,16 @@ TEST(Options, TypedReadsWithDefaults) {
   EXPECT_DOUBLE_EQ(o.Get<double>("d"), 2.5);
   EXPECT_EQ(o.Get<std::string>("s"), "hi");
   EXPECT_EQ(o.Get<Colour>("c"), Colour::Green);
-  // Wrong type or missing key gives the default.
+  // Wrong type or missing key gives the default; a wrong type is logged once per key.
+  LogCapture capture;
+  Log::ResetOnce();
+  EXPECT_EQ(o.Get<int>("f", -1), -1);
   EXPECT_EQ(o.Get<int>("f", -1), -1);
   EXPECT_EQ(o.Get<Other>("c", Other::B), Other::B);
   EXPECT_EQ(o.Get<int>("missing", 9), 9);
+  EXPECT_EQ(capture.Count("\"f\" holds another type"), 1);
+  EXPECT_EQ(capture.Count("\"c\" holds another type"), 1);
+  EXPECT_EQ(capture.Count("missing"), 0);
   EXPECT_TRUE(o.Invoke("cb"));
   EXPECT_FALSE(o.Invoke("n"));
   Options copy = o;
@@ -87,3 +94,17 @@ TEST(Log, CaptureAndOnce) {
   EXPECT_TRUE(capture.Contains("The file could not be read: a.json"));
   EXPECT_EQ(capture.Count("only once"), 1);
 }
+
+namespace holm {
+namespace {
+
+TEST(AssertDeathTest, ABrokenRuleStopsDebugBuildsWithItsMessage) {
+#if defined(HOLM_ASSERTS)
+  EXPECT_DEATH(HOLM_ASSERT(1 + 1 == 3, "sums hold"), "sums hold");
+#else
+  GTEST_SKIP() << "rules are compiled away in this build";
+#endif
+}
+
+}  // namespace
+}  // namespace holm

@@ -48,7 +48,7 @@ TEST_P(DroppedBox, TouchesDownWithPointOnThePlaneAndNormalsFacingEachSide) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BoxAndMeshGround, DroppedBox, ::testing::Bool(),
-                         [](const auto& info) { return info.param ? "Mesh" : "Box"; });
+                         [](const auto& testInfo) { return testInfo.param ? "Mesh" : "Box"; });
 
 TEST_F(PhysicsTest, CollisionExitsWhenTheBodyIsLifted) {
   Ground();

@@ -118,6 +118,6 @@ TEST_P(Probes, FollowALocalMoveOfTheirOwn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(KinematicAndDynamic, Probes, ::testing::Bool(),
-                         [](const auto& info) { return info.param ? "Kinematic" : "Dynamic"; });
+                         [](const auto& testInfo) { return testInfo.param ? "Kinematic" : "Dynamic"; });
 
 }  // namespace

@@ -5,8 +5,8 @@
 #include <sstream>
 #include <thread>
 
-#include "tests/support/TempDir.h"
 #include "engine/platform/UrlOpener.h"
+#include "tests/support/TempDir.h"
 
 using namespace holm;
 
@@ -37,10 +37,11 @@ TEST(UrlOpener, AcceptsOnlyWebAndMailLinksOfPrintableAscii) {
 
 namespace {
 
-// A stand-in opener that records how it was called.
+// A stand-in opener that records how it was last called in "out" and every link it got in "calls".
 std::filesystem::path FakeOpener(const std::filesystem::path& dir) {
   const auto script = dir / "opener";
-  std::ofstream(script) << "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$1\" > '" << (dir / "out.tmp").string() << "'\nmv '"
+  std::ofstream(script) << "#!/bin/sh\nprintf '%s\\n' \"$1\" >> '" << (dir / "calls").string()
+                        << "'\nprintf '%s\\n' \"$#\" \"$1\" > '" << (dir / "out.tmp").string() << "'\nmv '"
                         << (dir / "out.tmp").string() << "' '" << (dir / "out").string() << "'\n";
   std::filesystem::permissions(script, std::filesystem::perms::owner_all);
   return script;
@@ -71,8 +72,13 @@ TEST(UrlOpener, RefusedLinksAndMissingOpenersFail) {
   holm::test::TempDir dir;
   UrlOpener::SetProgram(FakeOpener(dir.path()).string());
   EXPECT_FALSE(UrlOpener::Open("file:///etc/passwd"));
-  std::this_thread::sleep_for(std::chrono::milliseconds(100));
-  EXPECT_FALSE(std::filesystem::exists(dir.path() / "out"));
+  // An allowed link opened after it is the only one the opener ever saw.
+  ASSERT_TRUE(UrlOpener::Open("https://example.com/after"));
+  EXPECT_EQ(WaitForFile(dir.path() / "out"), "1\nhttps://example.com/after\n");
+  std::ifstream calls(dir.path() / "calls");
+  std::stringstream seen;
+  seen << calls.rdbuf();
+  EXPECT_EQ(seen.str(), "https://example.com/after\n");
   UrlOpener::SetProgram((dir.path() / "no-such-program").string());
   EXPECT_FALSE(UrlOpener::Open("https://example.com"));
   UrlOpener::SetProgram("xdg-open");

@@ -59,7 +59,7 @@ INSTANTIATE_TEST_SUITE_P(
                     MeshPrimitives::Box(b, Vec3(2));
                   },
                   Vec3(2)}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST(MeshPrimitives, StripFollowsThePolylineAndFacesUp) {
   MeshBuilder b;

@@ -156,9 +156,9 @@ TEST_F(RoutineTest, EndOfFrameRunsAfterLateUpdateAndBeforeDeferredDestroys) {
   GameObject* victim = GameObject::Create("victim");
   Handle<GameObject> victimHandle(victim);
   bool victimAliveAtEndOfFrame = false;
-  auto atEnd = [](Strings* log, Handle<GameObject> watched, bool* alive) -> Routine {
+  auto atEnd = [](Strings* lines, Handle<GameObject> watched, bool* alive) -> Routine {
     co_await WaitForEndOfFrame();
-    log->push_back("end of frame");
+    lines->push_back("end of frame");
     *alive = static_cast<bool>(watched);
   };
   probe->onUpdate = [&] {
@@ -282,13 +282,13 @@ TEST_F(RoutineTest, DisabledBehaviourKeepsItsRoutines) {
 
 TEST_F(RoutineTest, RoutineMayDestroyItsOwner) {
   int after = 0, destroyed = 0;
-  auto selfDestruct = [](GameObject* owner, int* after, int* destroyed) -> Routine {
-    Tracker tracker{destroyed};
+  auto selfDestruct = [](GameObject* owner, int* steps, int* frees) -> Routine {
+    Tracker tracker{frees};
     co_await NextFrame();
     DestroyImmediate(owner);
-    ++*after;  // the step goes on to its next wait
+    ++*steps;  // the step goes on to its next wait
     co_await NextFrame();
-    ++*after;
+    ++*steps;
   };
   Routines::Start(*probe, selfDestruct(host, &after, &destroyed));
   engine.Frame(1.f / 60.f);
@@ -301,13 +301,13 @@ TEST_F(RoutineTest, RoutineMayDestroyItsOwner) {
 TEST_F(RoutineTest, RoutineStoppingItselfEndsAtItsNextWait) {
   int after = 0, destroyed = 0;
   RoutineHandle self;
-  auto stopSelf = [](RoutineHandle* self, int* after, int* destroyed) -> Routine {
-    Tracker tracker{destroyed};
+  auto stopSelf = [](RoutineHandle* handle, int* steps, int* frees) -> Routine {
+    Tracker tracker{frees};
     co_await NextFrame();
-    Routines::Stop(*self);
-    ++*after;
+    Routines::Stop(*handle);
+    ++*steps;
     co_await NextFrame();
-    ++*after;
+    ++*steps;
   };
   self = Routines::Start(*probe, stopSelf(&self, &after, &destroyed));
   engine.Frame(1.f / 60.f);
@@ -372,13 +372,13 @@ TEST_F(RoutineTest, ExceptionStopsTheRoutineAndItsCaller) {
   LogCapture capture;
   int destroyed = 0;
   bool callerWentOn = false;
-  auto thrower = [](int* destroyed) -> Routine {
-    Tracker tracker{destroyed};
+  auto thrower = [](int* frees) -> Routine {
+    Tracker tracker{frees};
     co_await NextFrame();
     throw std::runtime_error("bad step");
   };
-  auto caller = [](Routine callee, bool* wentOn, int* destroyed) -> Routine {
-    Tracker tracker{destroyed};
+  auto caller = [](Routine callee, bool* wentOn, int* frees) -> Routine {
+    Tracker tracker{frees};
     co_await std::move(callee);
     *wentOn = true;
   };

@@ -105,7 +105,9 @@ TEST_P(BadInput, LogsOneLineNamingTheFileAndTheRestLoads) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, BadInput, ::testing::ValuesIn(kCases),
-                         [](const ::testing::TestParamInfo<BadCase>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<BadCase>& testInfo) {
+                           return std::string(testInfo.param.name);
+                         });
 
 TEST_F(TemplateTest, AMissingOrBrokenTopLevelTemplateGivesNothingAndOneLine) {
   Write("Prefabs/Broken", "{ \"name\": ");

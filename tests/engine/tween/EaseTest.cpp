@@ -102,7 +102,9 @@ TEST(Ease, CurvesWithoutOvershootStayInRangeAndAllButBouncesNeverFall) {
       const float v = Easing::Evaluate(ease, i / 100.f);
       EXPECT_GE(v, 0.f);
       EXPECT_LE(v, 1.f);
-      if (!bounces) EXPECT_GE(v, previous);
+      if (!bounces) {
+        EXPECT_GE(v, previous);
+      }
       previous = v;
     }
   }

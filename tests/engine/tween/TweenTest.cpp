@@ -108,7 +108,9 @@ TEST_F(TweenTest, LoopsRestartGoBackAndForthOrAddUp) {
     }
     EXPECT_EQ(Noted("step"), c.steps);
     EXPECT_EQ(tween.IsActive(), c.activeAfter);
-    if (c.activeAfter) EXPECT_EQ(tween.CompletedLoops(), c.steps);
+    if (c.activeAfter) {
+      EXPECT_EQ(tween.CompletedLoops(), c.steps);
+    }
     tween.Kill();
   }
 }

@@ -161,6 +161,38 @@ TEST_F(Events, NonInteractableGroupsAndDisabledHandlersTakeNoClicks) {
   EXPECT_EQ(clicks, 1);
 }
 
+// Removes its own widget as soon as a finger lands on it, with a drag still to come.
+class RemovedOnDown : public Behaviour, public IPointerDownHandler, public IDragHandler, public IPointerUpHandler {
+ public:
+  void OnPointerDown(PointerEventData&) override { DestroyImmediate(&gameObject()); }
+  void OnDrag(PointerEventData&) override { Heard().push_back("drag after removal"); }
+  void OnPointerUp(PointerEventData&) override { Heard().push_back("up after removal"); }
+};
+
+TEST_F(Events, AHandlerThatDestroysItsOwnWidgetEndsThatPointerSafely) {
+  // A close button that takes its dialog away from its own click.
+  Image* close = Picture("Close", {100, 100}, {200, 100});
+  GameObject* dialog = &close->gameObject();
+  int clicks = 0;
+  close->gameObject().AddComponent<Button>()->onClick.AddListener([&] {
+    ++clicks;
+    DestroyImmediate(dialog);
+  });
+  for (int tap = 0; tap < 2; ++tap) {
+    events.InjectPointerDown(1, {150, 150});
+    events.InjectPointerUp(1, {150, 150});
+  }
+  EXPECT_EQ(clicks, 1) << "the second tap lands where nothing is left";
+  EXPECT_FALSE(events.pointerData(1));
+
+  Picture("Pedal", {600, 100}, {200, 100})->gameObject().AddComponent<RemovedOnDown>();
+  events.InjectPointerDown(2, {700, 150});
+  events.InjectPointerMove(2, {760, 150});
+  events.InjectPointerUp(2, {760, 150});
+  EXPECT_TRUE(Heard().empty()) << Heard().front();
+  EXPECT_FALSE(events.pointerData(2));
+}
+
 TEST_F(Events, ADragStaysWithItsFirstWidgetWhileThePointerCrossesOthers) {
   // Like the pedal block: the handler sits on the parent, the pedals are plain pictures under it.
   GameObject* block = Rectangle("Block", nullptr, {{0, 0}, {0, 0}, {0, 0}, {0, 0}, {400, 200}});

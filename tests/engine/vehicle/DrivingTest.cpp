@@ -14,7 +14,7 @@ namespace {
 TEST_F(VehicleTest, ReachesItsTopSpeedAndHoldsItInAStraightLine) {
   FlatGround();
   TestCar car = TestCar::Make({0, 0.2f, 0});
-  car.controller->SetMaxForwardSpeed(20);
+  car.Tune([&](VehicleSettings& s) { s.maxForwardSpeed = 20; });
   Steps(50);
   car.Drive(1);
   const float toSixty = RunUntil(20, [&] { return car.speed() >= 60 / 3.6f; });
@@ -37,8 +37,10 @@ TEST_F(VehicleTest, BrakingDistanceFromSixtyShrinksAsTheBrakeForceGrows) {
   float previous = 1e9f;
   for (float brake : {800.f, 1600.f, 3200.f}) {
     TestCar car = TestCar::Make({0, 0.2f, 0});
-    car.controller->SetMaxBrakeForce(brake);
-    car.controller->SetBrakeForceToMaxSlip(1e6f);
+    car.Tune([&](VehicleSettings& s) {
+      s.maxBrakeForce = brake;
+      s.brakeForceToMaxSlip = 1e6f;
+    });
     Steps(50);
     car.body->SetVelocity({0, 0, 60 / 3.6f});
     car.Drive(0, 0, 1);
@@ -59,8 +61,10 @@ TEST_F(VehicleTest, BrakesBeyondTheSlipForceLockTheWheelsAndStopLater) {
   float distances[2];
   for (int locked = 0; locked < 2; ++locked) {
     TestCar car = TestCar::Make({0, 0.2f, 0});
-    car.controller->SetMaxBrakeForce(6000);
-    car.controller->SetBrakeForceToMaxSlip(locked ? 4000 : 1e6f);
+    car.Tune([&](VehicleSettings& s) {
+      s.maxBrakeForce = 6000;
+      s.brakeForceToMaxSlip = locked ? 4000 : 1e6f;
+    });
     Steps(50);
     car.body->SetVelocity({0, 0, 60 / 3.6f});
     car.Drive(0, 0, 1);
@@ -83,8 +87,10 @@ TEST_F(VehicleTest, TheHandbrakeStopsOnEveryWheelWithoutLockingThem) {
   for (float force : {1500.f, 2500.f, 6000.f}) {
     SCOPED_TRACE(force);
     TestCar car = TestCar::Make({0, 0.2f, 0});
-    car.controller->SetMaxBrakeForce(force);
-    car.controller->SetBrakeForceToMaxSlip(1000);
+    car.Tune([&](VehicleSettings& s) {
+      s.maxBrakeForce = force;
+      s.brakeForceToMaxSlip = 1000;
+    });
     Steps(50);
     car.body->SetVelocity({0, 0, 60 / 3.6f});
     car.Drive(0, 0, 0, 1);
@@ -111,7 +117,7 @@ TEST_F(VehicleTest, MoreTyreFrictionTurnsATighterCircleAtTheSameSpeed) {
   const float friction[2] = {0.7f, 1.2f};
   for (int i = 0; i < 2; ++i) {
     TestCar car = TestCar::Make({0, 0.2f, 0});
-    car.controller->SetTireFriction(friction[i]);
+    car.Tune([&](VehicleSettings& s) { s.tireFriction = friction[i]; });
     Steps(50);
     radius[i] = CircleRadius(car, 40);
     EXPECT_GT(car.root->transform().up().y, 0.98f);  // upright
@@ -135,7 +141,7 @@ TEST_F(VehicleTest, TurnsASmallCircleAtWalkingPace) {
 TEST_F(VehicleTest, NegativeThrottleDrivesBackwardUpToTheReverseSpeed) {
   FlatGround();
   TestCar car = TestCar::Make({0, 0.2f, 0});
-  car.controller->SetMaxReverseSpeed(5);
+  car.Tune([&](VehicleSettings& s) { s.maxReverseSpeed = 5; });
   Steps(50);
   car.Drive(-1);
   Steps(500);
@@ -169,8 +175,10 @@ TEST_F(VehicleTest, ACopiedCarDrivesOnItsOwnWheelsWithItsFields) {
   RegisterVehicleComponents();
   FlatGround();
   TestCar original = TestCar::Make({-5, 0.2f, 0});
-  original.controller->SetMaxForwardSpeed(12.5f);
-  original.controller->SetTireFriction(1.1f);
+  original.Tune([&](VehicleSettings& s) {
+    s.maxForwardSpeed = 12.5f;
+    s.tireFriction = 1.1f;
+  });
   for (VehicleWheel& wheel : original.controller->wheels) wheel.collider->SetSpring(42000);
   GameObject* copy = Instantiate(*original.root);
   copy->transform().SetPosition({5, 0.2f, 0});
@@ -180,8 +188,8 @@ TEST_F(VehicleTest, ACopiedCarDrivesOnItsOwnWheelsWithItsFields) {
     EXPECT_TRUE(controller->wheels[i].collider->transform().IsChildOf(copy->transform()));
     EXPECT_TRUE(controller->wheels[i].model->IsChildOf(copy->transform()));
   }
-  EXPECT_FLOAT_EQ(controller->maxForwardSpeed(), 12.5f);
-  EXPECT_FLOAT_EQ(controller->tireFriction(), 1.1f);
+  EXPECT_FLOAT_EQ(controller->settings().maxForwardSpeed, 12.5f);
+  EXPECT_FLOAT_EQ(controller->settings().tireFriction, 1.1f);
   EXPECT_FLOAT_EQ(controller->wheels[3].collider->spring(), 42000);
   controller->SetThrottle(1);
   Steps(1000);

@@ -50,8 +50,10 @@ TEST_P(SlopeHold, HandbrakeHoldsOnATenPercentSlope) {
     TestCar car = TestCar::Make(Vec3(0), {0, com, 0});
     car.root->transform().SetRotation(slope->transform().rotation() * Math::Euler(0, yaw, 0));
     car.root->transform().SetPosition(car.root->transform().up() * 0.1f);
-    car.controller->SetMaxBrakeForce(brakes.maxBrakeForce);
-    car.controller->SetBrakeForceToMaxSlip(brakes.brakeForceToMaxSlip);
+    car.Tune([&](VehicleSettings& s) {
+      s.maxBrakeForce = brakes.maxBrakeForce;
+      s.brakeForceToMaxSlip = brakes.brakeForceToMaxSlip;
+    });
     car.Drive(0, 0, 0, held ? 1 : 0);
     Steps(100);
     const Vec3 start = car.position();
@@ -82,7 +84,7 @@ TEST_P(Kerb, HitAtHundredTwentyIsNotPassedThrough) {
   kerb->transform().SetPosition({0, 0.25f, face + 0.15f});
   kerb->AddComponent<BoxCollider>()->SetSize({10, 0.5f, 0.3f});
   TestCar car = TestCar::Make({0, 0.2f, 0}, {0, com, 0});
-  car.controller->SetMaxForwardSpeed(40);
+  car.Tune([&](VehicleSettings& s) { s.maxForwardSpeed = 40; });
   Steps(50);
   car.body->SetVelocity({0, 0, 120 / 3.6f});
   car.Drive(1);
@@ -131,13 +133,13 @@ TEST_P(CarAtRest, RefusesInputThatIsNotFinite) {
     car.controller->SetSteering(std::numeric_limits<float>::infinity());
     car.controller->SetBrake(-NAN);
     car.controller->SetHandbrake(NAN);
-    car.controller->SetTireFriction(NAN);
+    car.Tune([&](VehicleSettings& s) { s.tireFriction = NAN; });
   }
   EXPECT_FLOAT_EQ(car.controller->throttle(), 0.5f);
   EXPECT_FLOAT_EQ(car.controller->steering(), 0.25f);
   EXPECT_FLOAT_EQ(car.controller->brake(), 0.1f);
   EXPECT_FLOAT_EQ(car.controller->handbrake(), 0.2f);
-  EXPECT_FLOAT_EQ(car.controller->tireFriction(), 1);
+  EXPECT_FLOAT_EQ(car.controller->settings().tireFriction, 1);
   EXPECT_EQ(capture.Count("Non-finite vehicle"), 1);
   car.controller->SetThrottle(7);
   EXPECT_FLOAT_EQ(car.controller->throttle(), 1);

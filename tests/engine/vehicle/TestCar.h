@@ -45,6 +45,13 @@ struct TestCar {
   }
 
   float speed() const { return controller->forwardSpeed(); }
+  // Changes some of the controller's settings and sets them back in one call.
+  template <typename Change>
+  void Tune(Change change) {
+    VehicleSettings settings = controller->settings();
+    change(settings);
+    controller->SetSettings(settings);
+  }
   Vec3 position() const { return root->transform().position(); }
   void Drive(float throttle, float steering = 0, float brake = 0, float handbrake = 0) {
     controller->SetThrottle(throttle);

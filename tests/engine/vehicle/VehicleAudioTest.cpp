@@ -42,7 +42,7 @@ class CarSounds : public VehicleTest {
 TEST_F(CarSounds, GearboxShiftsUpWhilePullingAwayAndSelectsReverse) {
   EXPECT_NEAR(audio->engineRPM(), audio->gearbox.idleRpm, 1);
   EXPECT_EQ(audio->gear(), 1);
-  car.controller->SetMaxForwardSpeed(30);
+  car.Tune([&](VehicleSettings& s) { s.maxForwardSpeed = 30; });
   car.Drive(1);
   int gear = 1;
   for (int i = 0; i < 1000; ++i) {
@@ -68,7 +68,7 @@ TEST_F(CarSounds, GearboxShiftsUpWhilePullingAwayAndSelectsReverse) {
 TEST_F(CarSounds, SourcesFollowSpeedLoadAndSlip) {
   const float idlePitch = Level(VehicleSound::Engine).pitch;
   EXPECT_FLOAT_EQ(Level(VehicleSound::Wind).volume, 0);
-  car.controller->SetMaxForwardSpeed(30);
+  car.Tune([&](VehicleSettings& s) { s.maxForwardSpeed = 30; });
   car.Drive(1);
   Drive(600);
   EXPECT_GT(Level(VehicleSound::Engine).pitch, idlePitch * 1.5f);
@@ -79,8 +79,10 @@ TEST_F(CarSounds, SourcesFollowSpeedLoadAndSlip) {
   EXPECT_FLOAT_EQ(Level(VehicleSound::TireOffroad).volume, 0);
 
   // Locked wheels sliding: the skid is loud, the engine drops to no load.
-  car.controller->SetMaxBrakeForce(6000);
-  car.controller->SetBrakeForceToMaxSlip(3000);
+  car.Tune([&](VehicleSettings& s) {
+    s.maxBrakeForce = 6000;
+    s.brakeForceToMaxSlip = 3000;
+  });
   car.Drive(0, 0, 1);
   Drive(10);
   EXPECT_GT(Level(VehicleSound::TireSkid).volume, 0.5f);

@@ -19,10 +19,10 @@ class MirrorTest : public CameraTest {
     object->AddComponent<MirrorImage>()->cameraName = cameraName;
     return image;
   }
-  Camera* AddMirrorCamera(GameObject& car, const std::string& name, std::shared_ptr<RenderTexture> texture) {
-    Transform* root = car.transform().Find("Body/CameraRoot");
+  Camera* AddMirrorCamera(GameObject& carObject, const std::string& name, std::shared_ptr<RenderTexture> texture) {
+    Transform* root = carObject.transform().Find("Body/CameraRoot");
     if (!root) {
-      GameObject* body = GameObject::Create("Body", &car.transform());
+      GameObject* body = GameObject::Create("Body", &carObject.transform());
       root = &GameObject::Create("CameraRoot", &body->transform())->transform();
     }
     GameObject* object = GameObject::Create(name, root);

@@ -20,26 +20,26 @@ Transform* BodyOf(PlayerController& car) { return car.transform().GetChild(0); }
 
 TEST_F(CarTest, TheTemplateLoadsCleanlyWithThePartsTheSetUpLooksFor) {
   LogCapture log;
-  GameObject* car = Instantiate("Prefabs/InGame/Player/PlayerCar");
-  ASSERT_NE(car, nullptr);
+  GameObject* playerCar = Instantiate("Prefabs/InGame/Player/PlayerCar");
+  ASSERT_NE(playerCar, nullptr);
   EXPECT_TRUE(log.Lines().empty()) << log.Lines().front();
-  EXPECT_EQ(car->layer(), Layers::NameToLayer("Player"));
-  ASSERT_NE(car->GetComponent<Rigidbody>(), nullptr);
-  auto* vehicle = car->GetComponent<VehicleController>();
+  EXPECT_EQ(playerCar->layer(), Layers::NameToLayer("Player"));
+  ASSERT_NE(playerCar->GetComponent<Rigidbody>(), nullptr);
+  auto* vehicle = playerCar->GetComponent<VehicleController>();
   ASSERT_NE(vehicle, nullptr);
   EXPECT_FALSE(vehicle->enabled()) << "switched on once the model is wired";
-  EXPECT_NE(car->GetComponent<VehicleAudio>(), nullptr);
-  EXPECT_NE(car->GetComponent<PlayerController>(), nullptr);
+  EXPECT_NE(playerCar->GetComponent<VehicleAudio>(), nullptr);
+  EXPECT_NE(playerCar->GetComponent<PlayerController>(), nullptr);
   // The camera control places these two.
-  ASSERT_NE(car->transform().Find("MainCameraPivot/MainCameraTarget"), nullptr);
-  EXPECT_TRUE(car->transform().Find("MainCameraPivot")->gameObject().components().empty());
+  ASSERT_NE(playerCar->transform().Find("MainCameraPivot/MainCameraTarget"), nullptr);
+  EXPECT_TRUE(playerCar->transform().Find("MainCameraPivot")->gameObject().components().empty());
 
-  Transform& body = *car->transform().GetChild(0);
-  for (const char* wheel : {"Wheel_Front_L", "Wheel_Rear_L", "Wheel_Rear_L1", "Wheel_Rear_L2", "Wheel_Front_R",
-                            "Wheel_Rear_R", "Wheel_Rear_R1", "Wheel_Rear_R2"}) {
-    Transform* w = body.Find(std::string("Wheel Colliders/") + wheel);
-    ASSERT_NE(w, nullptr) << wheel;
-    EXPECT_NE(w->gameObject().GetComponent<WheelCollider>(), nullptr) << wheel;
+  Transform& body = *playerCar->transform().GetChild(0);
+  for (const char* wheelName : {"Wheel_Front_L", "Wheel_Rear_L", "Wheel_Rear_L1", "Wheel_Rear_L2", "Wheel_Front_R",
+                                "Wheel_Rear_R", "Wheel_Rear_R1", "Wheel_Rear_R2"}) {
+    Transform* w = body.Find(std::string("Wheel Colliders/") + wheelName);
+    ASSERT_NE(w, nullptr) << wheelName;
+    EXPECT_NE(w->gameObject().GetComponent<WheelCollider>(), nullptr) << wheelName;
   }
   Transform* probes = body.Find("Car_Collider");
   ASSERT_NE(probes, nullptr);
@@ -57,11 +57,11 @@ TEST_F(CarTest, TheTemplateLoadsCleanlyWithThePartsTheSetUpLooksFor) {
     ASSERT_NE(camera, nullptr) << mirror;
     EXPECT_NE(camera->targetTexture, nullptr) << mirror << " draws into its own picture, not the screen";
   }
-  Transform* audio = car->transform().Find("EngineAudio");
-  ASSERT_NE(audio, nullptr);
+  Transform* engineAudio = playerCar->transform().Find("EngineAudio");
+  ASSERT_NE(engineAudio, nullptr);
   for (const char* source : {"AudioClip Template", "Engine", "Engine Turbo", "Transmission", "Tire Skid",
                              "Tire Offroad", "Hard Body Drag", "Soft Body Drag", "Wind"}) {
-    Transform* s = audio->Find(source);
+    Transform* s = engineAudio->Find(source);
     ASSERT_NE(s, nullptr) << source;
     auto* player = s->gameObject().GetComponent<AudioSource>();
     ASSERT_NE(player, nullptr) << source;
@@ -70,7 +70,7 @@ TEST_F(CarTest, TheTemplateLoadsCleanlyWithThePartsTheSetUpLooksFor) {
       EXPECT_NE(player->clip(), nullptr) << source;
     }
   }
-  DestroyImmediate(car);
+  DestroyImmediate(playerCar);
 }
 
 TEST_F(CarTest, TheChosenCarsModelIsWiredWithItsTableValues) {
@@ -91,12 +91,12 @@ TEST_F(CarTest, TheChosenCarsModelIsWiredWithItsTableValues) {
     ASSERT_EQ(kit->wheels.size(), 4u);
     const char* order[] = {"Wheel_Front_L", "Wheel_Front_R", "Wheel_Rear_L", "Wheel_Rear_R"};
     for (int i = 0; i < 4; ++i) {
-      WheelCollider* wheel = kit->wheels[i].collider.Get();
-      ASSERT_NE(wheel, nullptr);
-      EXPECT_EQ(wheel->gameObject().name, order[i]);
-      EXPECT_TRUE(wheel->gameObject().activeSelf());
+      WheelCollider* collider = kit->wheels[i].collider.Get();
+      ASSERT_NE(collider, nullptr);
+      EXPECT_EQ(collider->gameObject().name, order[i]);
+      EXPECT_TRUE(collider->gameObject().activeSelf());
       EXPECT_EQ(kit->wheels[i].model.Get(), model->transform().Find(order[i]));
-      EXPECT_TRUE(wheel->isGrounded()) << order[i];
+      EXPECT_TRUE(collider->isGrounded()) << order[i];
     }
     EXPECT_FALSE(body.Find("Wheel Colliders/Wheel_Rear_L1")->gameObject().activeSelf());
     EXPECT_TRUE(kit->enabled());
@@ -125,27 +125,27 @@ TEST_F(CarTest, TheChosenCarsModelIsWiredWithItsTableValues) {
     EXPECT_EQ(rb->centerOfMass(), Vec3(0, -1, 0));
 
     const CarPhysics values = *main->GetCarPhysics(c.carIndex);
-    EXPECT_FLOAT_EQ(kit->maxForwardSpeed(), values.maxForwardSpeed);
+    EXPECT_FLOAT_EQ(kit->settings().maxForwardSpeed, values.maxForwardSpeed);
     EXPECT_FLOAT_EQ(car->maxSpeed, values.topSpeed);
-    EXPECT_FLOAT_EQ(kit->maxBrakeForce(), values.maxBrakeForce);
-    EXPECT_FLOAT_EQ(kit->brakeForceToMaxSlip(), values.brakeForceToMaxSlip);
-    EXPECT_FLOAT_EQ(kit->tireFriction(), values.tireFriction);
-    EXPECT_FLOAT_EQ(kit->forceCurveShape(), values.tireForceCurveShape);
+    EXPECT_FLOAT_EQ(kit->settings().maxBrakeForce, values.maxBrakeForce);
+    EXPECT_FLOAT_EQ(kit->settings().brakeForceToMaxSlip, values.brakeForceToMaxSlip);
+    EXPECT_FLOAT_EQ(kit->settings().tireFriction, values.tireFriction);
+    EXPECT_FLOAT_EQ(kit->settings().forceCurveShape, values.tireForceCurveShape);
     DestroyImmediate(&car->gameObject());
   }
 }
 
 TEST_F(CarTest, UpgradesAndTheCarsLevelRaiseTheDrivingValues) {
   ASSERT_NE(MakeCar(0), nullptr);
-  const float baseBrake = kit->maxBrakeForce();
+  const float baseBrake = kit->settings().maxBrakeForce;
   const float baseTop = car->maxSpeed;
   main->GetUserInfo().carUpgradeList[0] = Vec4(3, 2, 9, 4);
   main->GetUserInfo().carExpList[0] = 100000;  // capped: level 3
   car->SetCarStatus(false, false);
   // The shipped table: brake level 9 is 2700 N, level 3 adds 180 N; top speed level 3 is 69 km/h + 6.
-  EXPECT_FLOAT_EQ(kit->maxBrakeForce(), 2700 + 180);
+  EXPECT_FLOAT_EQ(kit->settings().maxBrakeForce, 2700 + 180);
   EXPECT_FLOAT_EQ(car->maxSpeed, 69 + 6);
-  EXPECT_GT(kit->maxBrakeForce(), baseBrake);
+  EXPECT_GT(kit->settings().maxBrakeForce, baseBrake);
   EXPECT_GT(car->maxSpeed, baseTop);
 }
 
@@ -161,12 +161,12 @@ class AxleTest : public CarTest {
       if (child.value("name", "") == "Wheel_Rear_L") rear = child;
     ASSERT_FALSE(rear.is_null());
     float z = rear["transform"]["position"][2].get<float>();
-    for (const std::string& wheel : extraWheels) {
+    for (const std::string& extraWheel : extraWheels) {
       nlohmann::json copy = rear;
-      copy["name"] = wheel;
-      const bool right = wheel.find("_R") != std::string::npos;
+      copy["name"] = extraWheel;
+      const bool right = extraWheel.find("_R") != std::string::npos;
       copy["transform"]["position"][0] = right ? 0.73f : -0.73f;
-      copy["transform"]["position"][2] = z - (wheel.back() == '2' ? 1.4f : 0.7f);
+      copy["transform"]["position"][2] = z - (extraWheel.back() == '2' ? 1.4f : 0.7f);
       model["children"].push_back(copy);
     }
     std::filesystem::create_directories(dataDir.path() / "models/Prefabs/InGame/Object");

@@ -86,14 +86,14 @@ TEST_F(CarTest, AHeldCarStaysPutUnderFullThrottleAndDrivesOnceReleased) {
   ASSERT_NE(MakeCar(), nullptr);
   car->SetPauseCar(true);
   EXPECT_TRUE(car->GetPauseCar());
-  EXPECT_EQ(kit->maxBrakeForce(), PlayerController::kHoldBrakeForce);
+  EXPECT_EQ(kit->settings().maxBrakeForce, PlayerController::kHoldBrakeForce);
   Press(Gear::kDrive, Pedal::kAccelerator);
   const Vec3 start = Position();
   Steps(3);
   EXPECT_LT(glm::length(Position() - start), 0.02f);
   car->SetPauseCar(false);
   EXPECT_FALSE(car->GetPauseCar());
-  EXPECT_FLOAT_EQ(kit->maxBrakeForce(), main->GetCarPhysics(0)->maxBrakeForce) << "the car's own brakes back";
+  EXPECT_FLOAT_EQ(kit->settings().maxBrakeForce, main->GetCarPhysics(0)->maxBrakeForce) << "the car's own brakes back";
   Steps(3);
   EXPECT_GT(Position().z - start.z, 5.f);
 }

@@ -95,7 +95,9 @@ TEST_F(ControlsTest, KeysAndGamepadDriveTheSameStateAsTheFingers) {
       EXPECT_GT(waiting->delayTime, 1.9f);
     const int changes = (c.pedal != 0) + (c.gear != 1);
     EXPECT_EQ(reports->refreshes, redraws + changes);
-    if (c.pedal != 0) EXPECT_FLOAT_EQ(Alpha(c.pedal == 1 ? pedals->_imgAcceling : pedals->_imgBreaking), 1);
+    if (c.pedal != 0) {
+      EXPECT_FLOAT_EQ(Alpha(c.pedal == 1 ? pedals->_imgAcceling : pedals->_imgBreaking), 1);
+    }
     Frame();  // held, nothing more happens
     EXPECT_EQ(reports->refreshes, redraws + changes);
 

@@ -36,8 +36,8 @@ TEST_P(WheelOnScreens, AFullCounterClockwiseCircleTurnsOneTurnAndTheWheelStopsAt
 INSTANTIATE_TEST_SUITE_P(Screens, WheelOnScreens,
                          ::testing::Values(ScreenSize{1280, 720}, ScreenSize{1920, 1080}, ScreenSize{2340, 1080},
                                            ScreenSize{1024, 768}),
-                         [](const auto& info) {
-                           return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                         [](const auto& testInfo) {
+                           return std::to_string(testInfo.param.width) + "x" + std::to_string(testInfo.param.height);
                          });
 
 TEST_F(ControlsTest, AClockwiseDragTurnsRightAndLetGoTheWheelSpringsBack) {

@@ -87,9 +87,8 @@ void WriteMissionsWithUnits(RunFlowTest& test, const char* carPathCars) {
 
 TEST_F(HudTemplate, EachMissionKindShowsItsOwnPanelWithItsLabels) {
   const char* kinds[] = {"GoalMObject", "ParkingMObject", "CarMObject", "LaneMObject"};
-  for (int kind = 0; kind < 4; ++kind) {
+  OnFreshRuns({0, 1, 2, 3}, [&](int kind) {
     SCOPED_TRACE(kinds[kind]);
-    SetUp();
     WriteMissionsWithUnits(*this, "[100]");
     Start(GameMode::GM_STAGE, 2, Description(20, Missions(kinds[kind], 1)));
     const std::string panel = "pnlUi/pnlParkingInfo/pnlInfo" + std::to_string(kind + 1);
@@ -98,8 +97,7 @@ TEST_F(HudTemplate, EachMissionKindShowsItsOwnPanelWithItsLabels) {
                 other == kind + 1);
     EXPECT_TRUE(view().widgets().lblDistance);
     EXPECT_EQ(bool(view().widgets().lblMission), kind == 1 || kind == 2);
-    TearDown();
-  }
+  });
 }
 
 TEST_F(HudTemplate, LaneWidgetsFollowTheLaneReports) {
@@ -137,9 +135,8 @@ TEST_F(HudTemplate, CounterTexts) {
       {GameMode::GM_STAGE, "CarMObject", 1, "pnlInfo3", "1 / 3"},
       {GameMode::GM_MULTI, "ParkingMObject", 3, "pnlInfo2", ""},
   };
-  for (const Case& c : cases) {
+  OnFreshRuns(cases, [&](const Case& c) {
     SCOPED_TRACE(c.text);
-    SetUp();
     WriteMissionsWithUnits(*this, "[100, 200, 300]");
     Start(c.mode, 4, Description(20, Missions(c.mission, c.paths)));
     const std::string label = std::string("pnlUi/pnlParkingInfo/") + c.panel + "/lblMission";
@@ -154,8 +151,7 @@ TEST_F(HudTemplate, CounterTexts) {
     }
     EXPECT_EQ(Label(label), c.text);
     EXPECT_TRUE(Widget(label).gameObject().GetComponent<ui::Text>()->supportRichText());
-    TearDown();
-  }
+  });
 }
 
 TEST_F(HudTemplate, ControlLayoutsPutTheControlsWhereTheyBelong) {
@@ -163,9 +159,8 @@ TEST_F(HudTemplate, ControlLayoutsPutTheControlsWhereTheyBelong) {
     int layout;
     bool pedalsLeft;
   };
-  for (const Case& c : {Case{0, true}, Case{1, false}}) {
+  OnFreshRuns({Case{0, true}, Case{1, false}}, [&](const Case& c) {
     SCOPED_TRACE(c.layout);
-    SetUp();
     progress->controlType = c.layout;
     Start(GameMode::GM_STAGE, 2, Description(20, Missions("GoalMObject", 1)));
     const Box pedals = BoxOf("pnlUi/btnBreakAccel/imgAccel");
@@ -204,8 +199,7 @@ TEST_F(HudTemplate, ControlLayoutsPutTheControlsWhereTheyBelong) {
     for (size_t i = 0; i < std::size(parts); ++i)
       for (size_t j = i + 1; j < std::size(parts); ++j)
         EXPECT_FALSE(BoxOf(parts[i]).Overlaps(BoxOf(parts[j]))) << parts[i] << " and " << parts[j];
-    TearDown();
-  }
+  });
 }
 
 TEST_F(HudTemplate, TheGaugeDrainsTowardItsMarks) {
@@ -315,9 +309,8 @@ TEST_F(HudTemplate, TheLessonPointerBouncesTowardEachControlAndMirrorsForTheLeft
     Vec3 gearJump;
     float handScaleY;
   };
-  for (const Case& c : {Case{0, Vec3(-20, 0, 0), 1}, Case{1, Vec3(20, 0, 0), -1}}) {
+  OnFreshRuns({Case{0, Vec3(-20, 0, 0), 1}, Case{1, Vec3(20, 0, 0), -1}}, [&](const Case& c) {
     SCOPED_TRACE(c.layout);
-    SetUp();
     progress->controlType = c.layout;
     GameView& run = Start(GameMode::GM_STAGE, 1, Description(20, Missions("GoalMObject", 1)));
     RunSeconds(0.3f);
@@ -345,7 +338,7 @@ TEST_F(HudTemplate, TheLessonPointerBouncesTowardEachControlAndMirrorsForTheLeft
     pedals->SetCursor(1);
     run.Refresh();
     EXPECT_EQ(object.gameObject().GetComponent<ui::CanvasGroup>()->alpha, 0) << "the lesson is over";
-  }
+  });
 }
 
 }  // namespace

@@ -151,8 +151,11 @@ TEST_F(ParkingTest, TheTutorialTargetFreezesTheGameThreeTimesForHalfASecondOfRea
       EXPECT_NEAR(s.frames, 30, 1) << "half a second of frames";
     }
   EXPECT_EQ(frozenSpans, (std::vector<std::pair<bool, bool>>{{true, true}, {true, false}, {true, true}}));
-  for (size_t k = 1; k + 1 < spans.size(); ++k)
-    if (!spans[k].frozen) EXPECT_EQ(spans[k].frames, 1) << "the game runs one frame between the stops";
+  for (size_t k = 1; k + 1 < spans.size(); ++k) {
+    if (!spans[k].frozen) {
+      EXPECT_EQ(spans[k].frames, 1) << "the game runs one frame between the stops";
+    }
+  }
 }
 
 TEST_F(ParkingTest, ATutorialTargetTakenAwayWhileTheGameStandsStillLetsItRunAgain) {

@@ -275,6 +275,20 @@ TEST_F(ProgressRules, SettingsAreWrittenWhenChanged) {
   EXPECT_EQ(AudioManager::Instance()->VolumeSFX(), 0.f);
 }
 
+TEST_F(ProgressRules, ASettingThatCannotBeWrittenIsAnsweredAndLoggedButKept) {
+  // A file where the record's folder should be makes every write fail.
+  std::filesystem::remove_all(dir.path() / "Json");
+  std::ofstream(dir.path() / "Json") << "not a folder";
+  LogCapture log;
+  EXPECT_FALSE(main->SetControlType(1));
+  EXPECT_FALSE(main->SetAudioBgm(false));
+  EXPECT_TRUE(log.Contains("control layout could not be written"));
+  EXPECT_EQ(main->GetControlType(), 1);
+  EXPECT_FALSE(main->GetAudioBgm());
+  std::filesystem::remove(dir.path() / "Json");
+  EXPECT_TRUE(main->SetControlType(0));
+}
+
 TEST_F(ProgressRules, EffectsSwitchTheRunningCarsEngineSounds) {
   GameObject* engineAudio = GameObject::Create("EngineAudio");
   GameObject* idle = GameObject::Create("Idle", &engineAudio->transform());

@@ -28,7 +28,9 @@ TEST_F(RuleTest, SpeedingIsJudgedOnceOnEntryAboveOneOverTheLimit) {
     Frames(150);  // through the trigger with both colliders
     ASSERT_GT(car.transform().position().z, 20);
     ASSERT_EQ(reports->crashes.size(), row.violations);
-    if (row.violations) EXPECT_EQ(reports->crashes[0], limit.transform().position());
+    if (row.violations) {
+      EXPECT_EQ(reports->crashes[0], limit.transform().position());
+    }
     DestroyImmediate(&car.gameObject());
     DestroyImmediate(&limit.gameObject());
   }

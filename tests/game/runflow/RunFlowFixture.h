@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -177,6 +178,25 @@ class RunFlowTest : public ::testing::Test {
     _world.reset();
     RunProgress::Install(nullptr);
     DataDirectory::SetOverride({});
+  }
+
+ private:
+  template <typename Case, typename Body>
+  void OnFreshRun(const Case& c, Body& body) {
+    SetUp();
+    body(c);
+    TearDown();
+  }
+
+ public:
+  // Runs `body` once per case, each on a run set up afresh.
+  template <typename Case, typename Body>
+  void OnFreshRuns(std::initializer_list<Case> cases, Body body) {
+    for (const Case& c : cases) OnFreshRun(c, body);
+  }
+  template <typename Case, size_t N, typename Body>
+  void OnFreshRuns(const Case (&cases)[N], Body body) {
+    for (const Case& c : cases) OnFreshRun(c, body);
   }
 
   Engine& engine() { return _world->engine; }

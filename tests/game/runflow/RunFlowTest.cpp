@@ -44,9 +44,8 @@ TEST_F(RunFlowTest, AClearedStageEarnsStarsByTheTimeLeft) {
     int recorded;
   };
   const Case cases[] = {{12, 0, 3, 3}, {7, 0, 2, 2}, {7, 3, 2, 3}, {3, 1, 1, 1}};
-  for (const Case& c : cases) {
+  OnFreshRuns(cases, [&](const Case& c) {
     SCOPED_TRACE(c.secondsLeft);
-    SetUp();
     progress->bestStars = c.best;
     progress->gold = 100;
     GameView& run = Start(GameMode::GM_STAGE, 5, Description(20, Missions("GoalMObject", 1)));
@@ -65,8 +64,7 @@ TEST_F(RunFlowTest, AClearedStageEarnsStarsByTheTimeLeft) {
     for (const char* callback : {"retry", "next", "exit"}) EXPECT_TRUE(result.Is<LambdaFunc>(callback)) << callback;
     EXPECT_FALSE(result.Has("adsContinue"));
     EXPECT_EQ(progress->clears, (std::vector<std::pair<int, int>>{{5, c.recorded}}));
-    TearDown();
-  }
+  });
 }
 
 TEST_F(RunFlowTest, ParkingMissionsCountDownAndAreDoneOneAfterAnother) {
@@ -112,48 +110,47 @@ TEST_F(RunFlowTest, OneCrashEndsARunInEveryMode) {
     GameMode mode;
     int stage;
   };
-  for (const Case& c : {Case{GameMode::GM_STAGE, 3}, Case{GameMode::GM_CHALLENGE, 1}, Case{GameMode::GM_MULTI, 7}}) {
-    SCOPED_TRACE(static_cast<int>(c.mode));
-    SetUp();
-    GameView& run = Start(c.mode, c.stage, kGoalStage, Options().Set("name1", "me").Set("name2", "you"));
-    ASSERT_EQ(run.GetGamePhase(), GamePhase::GP_PLAYING);
-    // A life at no crashes keeps the count at 0, so it cannot buy a second crash.
-    run.GetItem(ItemType::life, 0);
-    run.GetItem(ItemType::coin, 0);
-    run.GetItem(ItemType::coin, 1);
-    run.AddCrashCount(Vec3(0));
-    EXPECT_EQ(run.GetCrashCount(), 1);
-    EXPECT_EQ(run.GetGamePhase(), GamePhase::GP_GAMEEND);
-    run.AddCrashCount(Vec3(0));
-    EXPECT_EQ(run.GetCrashCount(), 1) << "crashes after the end are not counted";
-    const Options result = Result();
-    EXPECT_FALSE(result.Get<bool>("win", true));
-    EXPECT_EQ(result.Get<GameMode>("mode"), c.mode);
-    EXPECT_EQ(Time::timeScale(), 0.f);
-    const int checkType = c.mode == GameMode::GM_STAGE ? 0 : c.mode == GameMode::GM_MULTI ? 1 : 2;
-    EXPECT_EQ(progress->achievementChecks, std::vector<int>{checkType});
-    EXPECT_EQ(progress->leaderboardChecks, std::vector<int>{checkType});
-    switch (c.mode) {
-      case GameMode::GM_STAGE:
-        EXPECT_EQ(result.Get<int>("continue"), 200);
-        EXPECT_EQ(progress->coins, (std::vector<std::pair<int, int>>{{3, 0}, {3, 1}}));
-        break;
-      case GameMode::GM_CHALLENGE:
-        // The coins of a run that ended by a crash count as none.
-        EXPECT_EQ(progress->challengeClears, std::vector<int>{0});
-        EXPECT_EQ(progress->scores, (std::vector<std::pair<int, int>>{{1, 0}}));
-        EXPECT_FALSE(result.Has("next"));
-        EXPECT_TRUE(progress->coins.empty());
-        break;
-      case GameMode::GM_MULTI:
-        EXPECT_EQ(progress->multiClears, std::vector<bool>{false});
-        EXPECT_EQ(result.Get<std::string>("name1"), "me");
-        EXPECT_EQ(result.Get<std::string>("name2"), "you");
-        EXPECT_TRUE(progress->scores.empty());
-        break;
-    }
-    TearDown();
-  }
+  OnFreshRuns({Case{GameMode::GM_STAGE, 3}, Case{GameMode::GM_CHALLENGE, 1}, Case{GameMode::GM_MULTI, 7}},
+              [&](const Case& c) {
+                SCOPED_TRACE(static_cast<int>(c.mode));
+                GameView& run = Start(c.mode, c.stage, kGoalStage, Options().Set("name1", "me").Set("name2", "you"));
+                ASSERT_EQ(run.GetGamePhase(), GamePhase::GP_PLAYING);
+                // A life at no crashes keeps the count at 0, so it cannot buy a second crash.
+                run.GetItem(ItemType::life, 0);
+                run.GetItem(ItemType::coin, 0);
+                run.GetItem(ItemType::coin, 1);
+                run.AddCrashCount(Vec3(0));
+                EXPECT_EQ(run.GetCrashCount(), 1);
+                EXPECT_EQ(run.GetGamePhase(), GamePhase::GP_GAMEEND);
+                run.AddCrashCount(Vec3(0));
+                EXPECT_EQ(run.GetCrashCount(), 1) << "crashes after the end are not counted";
+                const Options result = Result();
+                EXPECT_FALSE(result.Get<bool>("win", true));
+                EXPECT_EQ(result.Get<GameMode>("mode"), c.mode);
+                EXPECT_EQ(Time::timeScale(), 0.f);
+                const int checkType = c.mode == GameMode::GM_STAGE ? 0 : c.mode == GameMode::GM_MULTI ? 1 : 2;
+                EXPECT_EQ(progress->achievementChecks, std::vector<int>{checkType});
+                EXPECT_EQ(progress->leaderboardChecks, std::vector<int>{checkType});
+                switch (c.mode) {
+                  case GameMode::GM_STAGE:
+                    EXPECT_EQ(result.Get<int>("continue"), 200);
+                    EXPECT_EQ(progress->coins, (std::vector<std::pair<int, int>>{{3, 0}, {3, 1}}));
+                    break;
+                  case GameMode::GM_CHALLENGE:
+                    // The coins of a run that ended by a crash count as none.
+                    EXPECT_EQ(progress->challengeClears, std::vector<int>{0});
+                    EXPECT_EQ(progress->scores, (std::vector<std::pair<int, int>>{{1, 0}}));
+                    EXPECT_FALSE(result.Has("next"));
+                    EXPECT_TRUE(progress->coins.empty());
+                    break;
+                  case GameMode::GM_MULTI:
+                    EXPECT_EQ(progress->multiClears, std::vector<bool>{false});
+                    EXPECT_EQ(result.Get<std::string>("name1"), "me");
+                    EXPECT_EQ(result.Get<std::string>("name2"), "you");
+                    EXPECT_TRUE(progress->scores.empty());
+                    break;
+                }
+              });
 }
 
 TEST_F(RunFlowTest, ChallengeCoinsArePaidWhenTheTimeRunsOut) {
@@ -239,9 +236,8 @@ TEST_F(RunFlowTest, PauseStopsTimeExceptInATwoPlayerRun) {
     GameMode mode;
     float pausedScale;
   };
-  for (const Case& c : {Case{GameMode::GM_STAGE, 0.f}, Case{GameMode::GM_MULTI, 1.f}}) {
+  OnFreshRuns({Case{GameMode::GM_STAGE, 0.f}, Case{GameMode::GM_MULTI, 1.f}}, [&](const Case& c) {
     SCOPED_TRACE(static_cast<int>(c.mode));
-    SetUp();
     GameView& run = Start(c.mode, 2, kGoalStage);
     run.RunGameAction(GameAction::GA_PAUSE);
     auto* pause = Popup<GamePausePopup>();
@@ -250,18 +246,15 @@ TEST_F(RunFlowTest, PauseStopsTimeExceptInATwoPlayerRun) {
     EXPECT_EQ(pause->received.Get<bool>("multi"), c.mode == GameMode::GM_MULTI);
     Choose<GamePausePopup>("continue");
     EXPECT_EQ(Time::timeScale(), 1.f);
-    TearDown();
-  }
+  });
 }
 
 TEST_F(RunFlowTest, TheBackKeyPausesOnlyOutsideTwoPlayerRuns) {
-  for (GameMode mode : {GameMode::GM_STAGE, GameMode::GM_CHALLENGE, GameMode::GM_MULTI}) {
+  OnFreshRuns({GameMode::GM_STAGE, GameMode::GM_CHALLENGE, GameMode::GM_MULTI}, [&](GameMode mode) {
     SCOPED_TRACE(static_cast<int>(mode));
-    SetUp();
     Start(mode, 2, kGoalStage).BackKeyAction();
     EXPECT_EQ(Popup<GamePausePopup>() != nullptr, mode != GameMode::GM_MULTI);
-    TearDown();
-  }
+  });
 }
 
 TEST_F(RunFlowTest, DisconnectsDecideATwoPlayerRunAndPauseOthers) {
@@ -277,9 +270,8 @@ TEST_F(RunFlowTest, DisconnectsDecideATwoPlayerRunAndPauseOthers) {
       {GameMode::GM_STAGE, GameAction::GA_ENEMYDISCONNECT, false, false},
       {GameMode::GM_CHALLENGE, GameAction::GA_SELFDISCONNECT, false, false},
   };
-  for (const Case& c : cases) {
+  OnFreshRuns(cases, [&](const Case& c) {
     SCOPED_TRACE(static_cast<int>(c.action) * 10 + static_cast<int>(c.mode));
-    SetUp();
     GameView& run = Start(c.mode, 2, kGoalStage);
     run.RunGameAction(c.action);
     EXPECT_EQ(run.GetGamePhase(), c.ends ? GamePhase::GP_GAMEEND : GamePhase::GP_PLAYING);
@@ -290,8 +282,7 @@ TEST_F(RunFlowTest, DisconnectsDecideATwoPlayerRunAndPauseOthers) {
     } else {
       EXPECT_NE(Popup<GamePausePopup>(), nullptr);
     }
-    TearDown();
-  }
+  });
 }
 
 TEST_F(RunFlowTest, ResultChoicesBecomeSceneLoads) {
@@ -314,9 +305,8 @@ TEST_F(RunFlowTest, ResultChoicesBecomeSceneLoads) {
       {"multi retry", GameMode::GM_MULTI, 3, GameAction::GA_RETRY, "Scene/Main", 0, -1},
       {"multi exit", GameMode::GM_MULTI, 3, GameAction::GA_EXIT, "Scene/Main", 0, -1},
   };
-  for (const Case& c : cases) {
+  OnFreshRuns(cases, [&](const Case& c) {
     SCOPED_TRACE(c.name);
-    SetUp();
     GameView& run = Start(c.mode, c.stage, kGoalStage, Options().Set("name1", "me").Set("nation1", "kr"));
     loadedScenes.clear();
     run.RunGameAction(c.action);
@@ -335,14 +325,12 @@ TEST_F(RunFlowTest, ResultChoicesBecomeSceneLoads) {
       EXPECT_EQ(next.gameMode(), c.mode);
       EXPECT_EQ(next.GetGamePhase(), GamePhase::GP_START);
     }
-    TearDown();
-  }
+  });
 }
 
 TEST_F(RunFlowTest, ADueReviewIsAskedBeforeTheSceneChanges) {
-  for (bool accept : {true, false}) {
+  OnFreshRuns({true, false}, [&](bool accept) {
     SCOPED_TRACE(accept);
-    SetUp();
     progress->reviewDue = true;
     GameView& run = Start(GameMode::GM_STAGE, 2, kGoalStage);
     loadedScenes.clear();
@@ -361,8 +349,7 @@ TEST_F(RunFlowTest, ADueReviewIsAskedBeforeTheSceneChanges) {
       return call.type == static_cast<int>(SENDTYPE::REVIEW);
     });
     EXPECT_EQ(reviewSent, accept);
-    TearDown();
-  }
+  });
 }
 
 TEST_F(RunFlowTest, UsingTheItemNeedsAnItemElseTheItemShopPauses) {
@@ -395,13 +382,11 @@ TEST_F(RunFlowTest, EntryEventsByMode) {
       {GameMode::GM_CHALLENGE, R"({"event":"ChallengeEnter","parameters":{"Classic":"1"}})"},
       {GameMode::GM_MULTI, R"({"event":"MultiplayEnter","parameters":{"Multiplay":"1"}})"},
   };
-  for (const Case& c : cases) {
+  OnFreshRuns(cases, [&](const Case& c) {
     SCOPED_TRACE(c.line);
-    SetUp();
     Start(c.mode, 9, kGoalStage);
     EXPECT_EQ(AnalyticsLines(), std::vector<std::string>{c.line});
-    TearDown();
-  }
+  });
 }
 
 TEST_F(RunFlowTest, TheFirstStageStartsAtOnceWithTheTutorialHoldingTheWorld) {

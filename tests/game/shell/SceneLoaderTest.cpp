@@ -75,13 +75,13 @@ TEST_F(Loading, ADelayedLoadWaitsItsDelayInRealTime) {
 TEST_F(Loading, EveryLoadStopsTheEffectsButNotTheMusic) {
   WriteWav(assetsDir() / "Sounds/SFX/Click.wav", 2.f);
   WriteWav(assetsDir() / "Sounds/BGM/Lobby.wav", 10.f);
-  AudioManager* audio = AudioManager::Instance();
-  audio->PlaySFX("Sounds/SFX/Click");
-  audio->PlayBGM("Sounds/BGM/Lobby", false);
+  AudioManager* sound = AudioManager::Instance();
+  sound->PlaySFX("Sounds/SFX/Click");
+  sound->PlayBGM("Sounds/BGM/Lobby", false);
   SceneLoader::Instance()->SceneLoad(MainScene::GetScenePath(), 0, GameMode::GM_STAGE, false);
-  EXPECT_FALSE(audio->IsPlayingSFX("Sounds/SFX/Click"));
+  EXPECT_FALSE(sound->IsPlayingSFX("Sounds/SFX/Click"));
   engine.RunFrames(4);
-  EXPECT_TRUE(audio->bgmSource()->isPlaying());
+  EXPECT_TRUE(sound->bgmSource()->isPlaying());
 }
 
 TEST_F(Loading, TheGameSceneGetsItsStage) {

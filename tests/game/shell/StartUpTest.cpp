@@ -129,7 +129,7 @@ TEST_F(StartUp, KeepsTheDeviceIdentifierOfAnEarlierRun) {
 }
 
 TEST_F(StartUp, AppliesTheSoundSettings) {
-  for (const auto [bgm, eff] : {std::pair{true, false}, std::pair{false, true}}) {
+  for (const auto& [bgm, eff] : {std::pair{true, false}, std::pair{false, true}}) {
     Engine caseEngine;
     HardWareInfo settings;
     settings.sound_bgm = bgm;

@@ -51,7 +51,9 @@ TEST(StageOutputTest, RegeneratingTheSourcesGivesTheCommittedFilesByteForByte) {
   }
   for (const fs::path& file : files) {
     ASSERT_EQ(fs::exists(out / file), fs::exists(kAssets / file)) << file << ": made and committed differ";
-    if (fs::exists(out / file)) EXPECT_EQ(ReadAll(out / file), ReadAll(kAssets / file)) << file;
+    if (fs::exists(out / file)) {
+      EXPECT_EQ(ReadAll(out / file), ReadAll(kAssets / file)) << file;
+    }
   }
 }
 

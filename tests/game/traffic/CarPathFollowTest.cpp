@@ -62,12 +62,12 @@ TEST_F(TrafficTest, ThePlayerInTheBoxHoldsTheCarWhichWaitsOneSecondAfterItLeaves
 TEST_F(TrafficTest, APausedPathHoldsItsCarsWithBrakeLampsOn) {
   CarPathObject& path = MakeCarPath({20, 60}, 5);
   Run(0.1f);
-  path.SetPauseObject(true);
+  path.isPause = true;
   const float before = Car(path, 1).distanceTravelled;
   Run(0.5f);
   EXPECT_FLOAT_EQ(Car(path, 1).distanceTravelled, before);
   EXPECT_TRUE(BrakeLampsOn(Car(path, 1)));
-  path.SetPauseObject(false);
+  path.isPause = false;
   Run(0.2f);
   EXPECT_GT(Car(path, 1).distanceTravelled, before);
 }

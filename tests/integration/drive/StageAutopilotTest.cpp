@@ -41,7 +41,7 @@ TEST_P(StageAutopilot, ACarefulDriverWinsWithTimeLeft) {
 
 INSTANTIATE_TEST_SUITE_P(CombinedStages, StageAutopilot,
                          ::testing::Values(AutopilotCase{7, 1, 35}, AutopilotCase{9, 2, 35}, AutopilotCase{10, 1, 35}),
-                         [](const auto& info) { return "Stage" + std::to_string(info.param.stage); });
+                         [](const auto& testInfo) { return "Stage" + std::to_string(testInfo.param.stage); });
 
 // Stage 8's bays are entered from the lot's aisle with a turn this autopilot cannot line up.
 TEST(StageAutopilotParking, TheFirstLotIsParkedFromTheArrowsWithTimeLeft) {
