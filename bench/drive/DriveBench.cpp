@@ -1,6 +1,6 @@
-// Stage 10, the busiest of the first stages, in the headless game: one 60 Hz frame of logic and
-// physics with all its traffic moving and the player's car driving, and building the stage through
-// the game's loader.
+// Stage 10, the busiest of the first stages, in the headless game: one 60 Hz frame of logic,
+// physics and the (null) rendering system with all its traffic moving and the player's car driving,
+// and building the stage through the game's loader.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -8,6 +8,7 @@
 #include "HeadlessGame.h"
 #include "Stage10Drive.h"
 #include "engine/core/Log.h"
+#include "engine/render/RenderSystem.h"
 #include "game/world/CarPathFollowObject.h"
 #include "game/world/RunPlayerCar.h"
 
@@ -18,7 +19,9 @@ namespace {
 void BM_Stage10Frame(benchmark::State& state) {
   Log::SetConsoleLevel(spdlog::level::err);
   HeadlessGame game(Stage10Drive::Roots());
+  const std::unique_ptr<RenderSystem> render = RenderSystem::CreateHeadless(1280, 720);
   Stage10Drive drive(game);
+  drive.AttachRender(*render);
   drive.Start();
   for (auto _ : state) {
     if (drive.Frame()) {
@@ -32,7 +35,7 @@ void BM_Stage10Frame(benchmark::State& state) {
   state.counters["carKmh"] = car ? car->GetSpeed() * 3.6f : -1;
   state.counters["playingShare"] = static_cast<double>(drive.playingFrames()) / std::max(drive.frames(), 1);
 }
-BENCHMARK(BM_Stage10Frame)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK(BM_Stage10Frame)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly(true);
 
 void BM_Stage10SetStage(benchmark::State& state) {
   Log::SetConsoleLevel(spdlog::level::err);

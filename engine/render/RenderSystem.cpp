@@ -67,6 +67,26 @@ void RenderSystem::PollEvents() {
 
 void RenderSystem::Render() {
   UpdateSize();
+  if (headless()) {
+    _undrawnFrame = true;
+    return;
+  }
+  DrawFrame();
+  _framePending = true;
+}
+
+void RenderSystem::DrawPendingFrame() {
+  if (!headless() || !_undrawnFrame) return;
+  DrawFrame();
+  _undrawnFrame = false;
+}
+
+const FrameStats& RenderSystem::lastFrameStats() {
+  DrawPendingFrame();
+  return _renderer->lastFrame();
+}
+
+void RenderSystem::DrawFrame() {
   _renderer->BeginFrame(_width, _height);
   _scene.BeginFrame();
   const std::vector<Camera*> cameras = SceneRenderer::CamerasInOrder();
@@ -83,7 +103,6 @@ void RenderSystem::Render() {
   for (const Camera* camera : cameras) _scene.RenderCamera(*_renderer, *camera);
   RenderOverlays();
   _renderer->EndFrame();
-  _framePending = true;
 }
 
 void RenderSystem::RenderOverlays() {

@@ -2,7 +2,8 @@
 // The frame's drawing: every enabled camera by depth (render-texture cameras first), then the
 // overlays (UI canvases), into a window, an offscreen surface or, headless, the null renderer.
 // The frame is shown at the start of the next frame, so a screenshot taken between frames reads
-// exactly what was drawn.
+// exactly what was drawn. Headless, nothing is walked as frames pass: no culling, sorting, shadows
+// or UI batches for pictures nobody sees; the last frame is drawn into the renderer only when asked.
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,7 +23,7 @@ class RenderSystem : public EngineSystem {
   static std::unique_ptr<RenderSystem> CreateWindowed(const WindowOptions& options = {});
   // Real GLES rendering without a display (SDL's offscreen driver); null when it cannot be had.
   static std::unique_ptr<RenderSystem> CreateOffscreen(int width, int height);
-  // The null renderer: the scene is walked and counted, nothing is drawn.
+  // The null renderer: nothing is drawn; the scene is walked and counted on request.
   static std::unique_ptr<RenderSystem> CreateHeadless(int width = 1280, int height = 720);
   // GLES drawing into `window` through `renderer` (tests pass their own shader sources).
   RenderSystem(std::unique_ptr<Window> window, std::unique_ptr<GlesContext> context,
@@ -46,10 +47,14 @@ class RenderSystem : public EngineSystem {
   bool headless() const { return !_renderer->drawsPixels(); }
   int width() const { return _width; }
   int height() const { return _height; }
-  const FrameStats& lastFrameStats() const { return _renderer->lastFrame(); }
+  // Headless, draws the last frame first if it was not yet.
+  const FrameStats& lastFrameStats();
+  // Headless: walks the last frame's scene into the renderer now, for a draw list or its counts.
+  void DrawPendingFrame();
 
  private:
   void UpdateSize();
+  void DrawFrame();
   void RenderOverlays();
 
   std::unique_ptr<Window> _window;
@@ -60,6 +65,8 @@ class RenderSystem : public EngineSystem {
   int _width;
   int _height;
   bool _framePending = false;
+  // Headless: a frame passed that nobody asked to see drawn.
+  bool _undrawnFrame = false;
 };
 
 }  // namespace holm

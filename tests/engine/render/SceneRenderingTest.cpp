@@ -202,8 +202,26 @@ TEST_F(SceneRendering, ViewsDrawOpaqueNearFirstThenSkyShadowsAndGlassFarFirst) {
   RenderSystem recorded(nullptr, nullptr, std::make_unique<RecordingRenderer>());
   engine.AddSystem(&recorded);
   engine.Frame(1 / 60.f);
+  recorded.DrawPendingFrame();
   const auto& calls = static_cast<RecordingRenderer&>(recorded.renderer()).calls;
   EXPECT_EQ(calls, (std::vector<std::string>{"view", "near", "far", "sky", "BlobShadow", "farGlass", "nearGlass"}));
+  engine.RemoveSystem(&recorded);
+  engine.AddSystem(system.get());
+}
+
+TEST_F(SceneRendering, HeadlessFramesWalkNothingUntilADrawIsAskedFor) {
+  AddCamera();
+  AddBox(Vec3(0, 0, 10));
+  engine.RemoveSystem(system.get());
+  RenderSystem recorded(nullptr, nullptr, std::make_unique<RecordingRenderer>());
+  const auto& calls = static_cast<RecordingRenderer&>(recorded.renderer()).calls;
+  engine.AddSystem(&recorded);
+  engine.RunFrames(3);
+  EXPECT_TRUE(calls.empty()) << "frames passed without anyone looking";
+  recorded.DrawPendingFrame();
+  EXPECT_EQ(calls, (std::vector<std::string>{"view", paint->name, "sky"}));
+  recorded.DrawPendingFrame();
+  EXPECT_EQ(calls.size(), 3u) << "one frame is drawn once";
   engine.RemoveSystem(&recorded);
   engine.AddSystem(system.get());
 }
