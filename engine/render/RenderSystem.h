@@ -31,6 +31,8 @@ class RenderSystem : public EngineSystem {
   ~RenderSystem() override;
 
   void PollEvents() override;
+  // How long showing the last frame waited (for the display's refresh), so frame timing can leave it out.
+  float lastPresentSeconds() const { return _presentSeconds; }
   void Render() override;
 
   // Writes the last frame of the screen (or of `target`) as PNG; false with a log line when there
@@ -38,6 +40,12 @@ class RenderSystem : public EngineSystem {
   bool SaveScreenshot(const std::string& pngPath, const RenderTexture* target = nullptr);
   // The last frame's pixels, rows top first.
   bool ReadPixels(Image& out, const RenderTexture* target = nullptr);
+
+  // The share of the screen's resolution the screen cameras draw at, in [kMinSceneScale, 1]; the
+  // overlays (the HUD) always draw at full resolution.
+  void SetSceneScale(float scale);
+  float sceneScale() const { return _sceneScale; }
+  static constexpr float kMinSceneScale = 0.25f;
 
   void AddOverlay(IOverlayRenderer* overlay);
   void RemoveOverlay(IOverlayRenderer* overlay);
@@ -55,6 +63,8 @@ class RenderSystem : public EngineSystem {
  private:
   void UpdateSize();
   void DrawFrame();
+  // The target the screen cameras draw into this frame; null at full scale.
+  const RenderTexture* ScaledSceneTarget(bool screenCamera);
   void RenderOverlays();
 
   std::unique_ptr<Window> _window;
@@ -62,9 +72,12 @@ class RenderSystem : public EngineSystem {
   std::unique_ptr<IRenderer> _renderer;
   SceneRenderer _scene;
   std::vector<IOverlayRenderer*> _overlays;
+  float _sceneScale = 1;
+  std::unique_ptr<RenderTexture> _scaledScene;
   int _width;
   int _height;
   bool _framePending = false;
+  float _presentSeconds = 0;
   // Headless: a frame passed that nobody asked to see drawn.
   bool _undrawnFrame = false;
 };

@@ -18,6 +18,7 @@
 #include "engine/platform/Settings.h"
 #include "engine/render/Image.h"
 #include "engine/render/RenderComponents.h"
+#include "engine/render/SceneScaleGovernor.h"
 #include "engine/resources/ResourceStore.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/template/Template.h"
@@ -157,6 +158,7 @@ bool App::OpenBackends(Mode mode) {
     _sdlInput = std::make_unique<SdlInput>();
     _input.SetEventPump([this] { PumpSdlEvents(); });
   }
+  if (_options.renderScale) _render->SetSceneScale(static_cast<float>(*_options.renderScale) / 100);
   _render->AddOverlay(&_uiRenderer);
   _engine.AddSystem(_audio.get());
   _engine.AddSystem(_render.get());
@@ -224,6 +226,7 @@ int App::RunScreenshot() {
 int App::RunWindowed() {
   if (_render->headless()) return RunHeadless();
   const int limit = _options.frames.value_or(0);
+  SceneScaleGovernor governor;
   Uint64 last = SDL_GetPerformanceCounter();
   const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
   for (int frame = 0; !_quit && (limit == 0 || frame < limit); ++frame) {
@@ -232,6 +235,10 @@ int App::RunWindowed() {
     last = now;
     SyncScreenSize();
     _engine.Frame(frame == 0 ? kHeadlessFrameTime : dt);
+    // The work of the frame, without the wait for the display.
+    const float work =
+        static_cast<float>((SDL_GetPerformanceCounter() - now) / frequency) - _render->lastPresentSeconds();
+    if (!_options.renderScale && frame > 0) _render->SetSceneScale(governor.Update(work));
   }
   LogSummary("Windowed run");
   return 0;

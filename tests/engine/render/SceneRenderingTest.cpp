@@ -180,6 +180,7 @@ class RecordingRenderer : public IRenderer {
   void DrawInstances(const InstanceBatch& b) override { calls.push_back(b.material->name); }
   void DrawDynamic(const DynamicBatch& b) override { calls.push_back(b.material->name); }
   void EndView() override {}
+  void BlitToScreen(const RenderTexture&) override { calls.push_back("blit"); }
   void EndFrame() override {}
   bool ReadPixels(const RenderTexture*, Image&) override { return false; }
   std::vector<std::string> calls;
