@@ -1,46 +1,71 @@
-// A 1280x720 frame of the bench scene (300 meshes, 200 particles, two mirror textures) on GLES,
-// offscreen, with draw calls per frame. Each frame ends in glFinish, so the time covers the
-// rasteriser's work and not only the submission.
+// A 1280x720 frame of stage 10 as the game draws it: the chase camera, the mirrors and the HUD, on
+// GLES offscreen, while the player's car drives through the traffic. Each frame ends in glFinish,
+// so the time covers the rasteriser's work and not only the submission. The CPU column is the whole
+// process's (the rasteriser threads included): on a busy machine it is the steadier figure. `threads` is the number of
+// rasteriser threads a software renderer may use here.
 #include <benchmark/benchmark.h>
+#include <sched.h>
 
 #include <GLES3/gl3.h>
 
-#include "RenderDemoScenes.h"
-#include "engine/app/Engine.h"
+#include <cstdlib>
+
+#include "HeadlessGame.h"
+#include "Stage10Drive.h"
+#include "engine/core/Log.h"
 #include "engine/render/RenderSystem.h"
 
 using namespace holm;
 
 namespace {
 
-void RunFrames(benchmark::State& state, std::unique_ptr<RenderSystem> system, bool finish) {
+int RasteriserThreads() {
+  if (const char* forced = std::getenv("LP_NUM_THREADS")) return std::atoi(forced);
+  cpu_set_t set;
+  return sched_getaffinity(0, sizeof(set), &set) == 0 ? CPU_COUNT(&set) : 1;
+}
+
+void BM_Stage10Frame720pGles(benchmark::State& state) {
+  Log::SetConsoleLevel(spdlog::level::err);
+  HeadlessGame game(Stage10Drive::Roots());
+  std::unique_ptr<RenderSystem> system = RenderSystem::CreateOffscreen(1280, 720);
   if (!system) {
     state.SkipWithError("no offscreen OpenGL ES 3 context");
     return;
   }
-  RenderDemoScenes::Prepare();
-  Engine engine;
-  engine.AddSystem(system.get());
-  RenderDemoScenes::BuildBenchScene();
-  engine.RunFrames(3);
+  system->SetSceneScale(static_cast<float>(state.range(0)) / 100);
+  Stage10Drive drive(game);
+  drive.AttachRender(*system);
+  drive.Start();
   for (auto _ : state) {
-    engine.Frame(1 / 60.f);
-    if (finish) glFinish();
+    if (drive.Frame()) {
+      state.PauseTiming();
+      drive.Start();
+      state.ResumeTiming();
+    }
+    glFinish();
   }
   const FrameStats& stats = system->lastFrameStats();
+  state.counters["threads"] = RasteriserThreads();
+  state.counters["scenePercent"] = static_cast<double>(state.range(0));
   state.counters["drawCalls"] = stats.drawCalls;
   state.counters["views"] = stats.views;
   state.counters["instances"] = stats.instances;
   state.counters["triangles"] = stats.triangles;
-  engine.RemoveSystem(system.get());
+  state.counters["playingShare"] = static_cast<double>(drive.playingFrames()) / std::max(drive.frames(), 1);
 }
-
-void BM_Frame720pGles(benchmark::State& state) { RunFrames(state, RenderSystem::CreateOffscreen(1280, 720), true); }
-
-// The same scene walk with nothing drawn: what rendering costs the logic budget headless.
-void BM_Frame720pNull(benchmark::State& state) { RunFrames(state, RenderSystem::CreateHeadless(1280, 720), false); }
 
 }  // namespace
 
-BENCHMARK(BM_Frame720pGles)->Unit(benchmark::kMillisecond)->MinTime(2.0)->Repetitions(3)->ReportAggregatesOnly(true);
-BENCHMARK(BM_Frame720pNull)->Unit(benchmark::kMicrosecond)->MinTime(1.0)->Repetitions(3)->ReportAggregatesOnly(true);
+// The argument is the 3-D view's resolution in percent of the screen's (the HUD stays full).
+BENCHMARK(BM_Stage10Frame720pGles)
+    ->Arg(100)
+    ->Arg(75)
+    ->Arg(60)
+    ->Arg(50)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(3.0)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true);

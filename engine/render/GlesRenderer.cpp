@@ -289,6 +289,16 @@ void GlesRenderer::EndView() {
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
+void GlesRenderer::BlitToScreen(const RenderTexture& source) {
+  const GlesTarget* gpu = _cache.Target(source);
+  if (!gpu) return;
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, gpu->framebuffer);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+  glBlitFramebuffer(0, 0, gpu->width, gpu->height, 0, 0, _screenWidth, _screenHeight, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  ++_current.drawCalls;
+}
+
 void GlesRenderer::EndFrame() {
   _cache.EndFrame();
   _merged.EndFrame();

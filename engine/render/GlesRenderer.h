@@ -25,6 +25,7 @@ class GlesRenderer : public IRenderer {
   void DrawInstances(const InstanceBatch& batch) override;
   void DrawDynamic(const DynamicBatch& batch) override;
   void EndView() override;
+  void BlitToScreen(const RenderTexture& source) override;
   void EndFrame() override;
   bool ReadPixels(const RenderTexture* target, Image& out) override;
 

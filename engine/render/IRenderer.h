@@ -88,6 +88,8 @@ class IRenderer {
   virtual void DrawInstances(const InstanceBatch& batch) = 0;
   virtual void DrawDynamic(const DynamicBatch& batch) = 0;
   virtual void EndView() = 0;
+  // Stretches `source` over the whole screen, filtered: the 3-D view drawn at a lower resolution.
+  virtual void BlitToScreen(const RenderTexture& source) = 0;
   virtual void EndFrame() = 0;
 
   // Pixels of the screen (null target) or a render texture, rows top first.

@@ -15,6 +15,7 @@ class NullRenderer : public IRenderer {
   void DrawInstances(const InstanceBatch& batch) override;
   void DrawDynamic(const DynamicBatch& batch) override;
   void EndView() override {}
+  void BlitToScreen(const RenderTexture&) override {}
   void EndFrame() override;
   bool ReadPixels(const RenderTexture* target, Image& out) override;
 

@@ -1,6 +1,9 @@
 #include "engine/render/RenderSystem.h"
 
 #include <algorithm>
+#include <cmath>
+
+#include <SDL2/SDL.h>
 
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
@@ -60,13 +63,36 @@ void RenderSystem::UpdateSize() {
 void RenderSystem::PollEvents() {
   if (!_window) return;
   // An offscreen surface has nothing to show.
+  const Uint64 start = SDL_GetPerformanceCounter();
   if (_framePending && !_window->options().offscreen) _window->Present();
+  _presentSeconds = static_cast<float>(static_cast<double>(SDL_GetPerformanceCounter() - start) /
+                                       static_cast<double>(SDL_GetPerformanceFrequency()));
   _framePending = false;
   _window->Update();
 }
 
 void RenderSystem::Render() {
   UpdateSize();
+  if (headless()) {
+    _undrawnFrame = true;
+    return;
+  }
+  DrawFrame();
+  _framePending = true;
+}
+
+void RenderSystem::DrawPendingFrame() {
+  if (!headless() || !_undrawnFrame) return;
+  DrawFrame();
+  _undrawnFrame = false;
+}
+
+const FrameStats& RenderSystem::lastFrameStats() {
+  DrawPendingFrame();
+  return _renderer->lastFrame();
+}
+
+void RenderSystem::DrawFrame() {
   _renderer->BeginFrame(_width, _height);
   _scene.BeginFrame();
   const std::vector<Camera*> cameras = SceneRenderer::CamerasInOrder();
@@ -80,10 +106,24 @@ void RenderSystem::Render() {
     _renderer->BeginView(black);
     _renderer->EndView();
   }
-  for (const Camera* camera : cameras) _scene.RenderCamera(*_renderer, *camera);
+  const RenderTexture* scaled = ScaledSceneTarget(screenCamera);
+  for (const Camera* camera : cameras) _scene.RenderCamera(*_renderer, *camera, scaled, _sceneScale);
+  if (scaled) _renderer->BlitToScreen(*scaled);
   RenderOverlays();
   _renderer->EndFrame();
-  _framePending = true;
+}
+
+void RenderSystem::SetSceneScale(float scale) { _sceneScale = std::clamp(scale, kMinSceneScale, 1.f); }
+
+const RenderTexture* RenderSystem::ScaledSceneTarget(bool screenCamera) {
+  if (_sceneScale >= 1 || !screenCamera) return nullptr;
+  const int width = std::max(1, static_cast<int>(std::lround(_width * _sceneScale)));
+  const int height = std::max(1, static_cast<int>(std::lround(_height * _sceneScale)));
+  if (!_scaledScene)
+    _scaledScene = std::make_unique<RenderTexture>(width, height);
+  else if (_scaledScene->width() != width || _scaledScene->height() != height)
+    _scaledScene->Resize(width, height);
+  return _scaledScene.get();
 }
 
 void RenderSystem::RenderOverlays() {

@@ -205,8 +205,13 @@ void SceneRenderer::DrawParticles(IRenderer& renderer, const Camera& camera, con
   }
 }
 
-void SceneRenderer::RenderCamera(IRenderer& renderer, const Camera& camera) {
-  const ViewSetup view = ViewFor(camera);
+void SceneRenderer::RenderCamera(IRenderer& renderer, const Camera& camera, const RenderTexture* screenStandIn,
+                                 float scale) {
+  ViewSetup view = ViewFor(camera);
+  if (!view.target && screenStandIn) {
+    view.target = screenStandIn;
+    view.viewport *= scale;
+  }
   renderer.BeginView(view);
   Collect(camera, view.cameraPosition);
   DrawBatched(renderer, _opaque);

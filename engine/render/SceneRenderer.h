@@ -20,7 +20,10 @@ class SceneRenderer {
 
   // Gathers this frame's renderers once for all cameras.
   void BeginFrame();
-  void RenderCamera(IRenderer& renderer, const Camera& camera);
+  // A screen camera draws into `screenStandIn` instead when one is given, its viewport scaled by
+  // `scale` (the 3-D view at a lower resolution).
+  void RenderCamera(IRenderer& renderer, const Camera& camera, const RenderTexture* screenStandIn = nullptr,
+                    float scale = 1);
 
   static ViewSetup ViewFor(const Camera& camera);
 

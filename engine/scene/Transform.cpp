@@ -13,7 +13,7 @@ uint64_t g_transformEpoch = 1;
 }
 
 void Transform::MarkDirty() {
-  _dirty = true;
+  _dirty = _inverseDirty = _rotationDirty = true;
   _version = ++g_transformEpoch;
   for (Transform* child : _children) child->MarkDirty();
 }
@@ -51,13 +51,27 @@ const Mat4& Transform::localToWorldMatrix() const {
   return _localToWorld;
 }
 
+const Mat4& Transform::worldToLocalMatrix() const {
+  if (_inverseDirty) {
+    _worldToLocal = glm::inverse(localToWorldMatrix());
+    _inverseDirty = false;
+  }
+  return _worldToLocal;
+}
+
 uint64_t Transform::version() const { return _version; }
 
 Vec3 Transform::position() const { return Vec3(localToWorldMatrix()[3]); }
 
 void Transform::SetPosition(const Vec3& p) { SetLocalPosition(_parent ? _parent->InverseTransformPoint(p) : p); }
 
-Quat Transform::rotation() const { return _parent ? _parent->rotation() * _localRotation : _localRotation; }
+const Quat& Transform::rotation() const {
+  if (_rotationDirty) {
+    _rotation = _parent ? _parent->rotation() * _localRotation : _localRotation;
+    _rotationDirty = false;
+  }
+  return _rotation;
+}
 
 void Transform::SetRotation(const Quat& q) { SetLocalRotation(_parent ? glm::inverse(_parent->rotation()) * q : q); }
 

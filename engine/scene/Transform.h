@@ -27,7 +27,7 @@ class Transform : public Component {
   // World placement.
   Vec3 position() const;
   void SetPosition(const Vec3& p);
-  Quat rotation() const;
+  const Quat& rotation() const;
   void SetRotation(const Quat& q);
   Vec3 eulerAngles() const { return Math::ToEuler(rotation()); }
   void SetEulerAngles(const Vec3& degrees) { SetRotation(Math::Euler(degrees)); }
@@ -40,11 +40,11 @@ class Transform : public Component {
   Vec3 forward() const { return rotation() * Math::Forward; }
 
   const Mat4& localToWorldMatrix() const;
-  Mat4 worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
+  const Mat4& worldToLocalMatrix() const;
   Vec3 TransformPoint(const Vec3& p) const;
   Vec3 InverseTransformPoint(const Vec3& p) const;
   Vec3 TransformDirection(const Vec3& d) const { return rotation() * d; }
-  Vec3 InverseTransformDirection(const Vec3& d) const { return glm::inverse(rotation()) * d; }
+  Vec3 InverseTransformDirection(const Vec3& d) const { return glm::conjugate(rotation()) * d; }
   Vec3 TransformVector(const Vec3& v) const;
 
   void Translate(const Vec3& delta, Space space = Space::Self);
@@ -83,8 +83,13 @@ class Transform : public Component {
   Vec3 _localScale{1};
   Transform* _parent = nullptr;
   std::vector<Transform*> _children;
+  // World placement, worked out on first use after a change here or above.
   mutable Mat4 _localToWorld{1};
+  mutable Mat4 _worldToLocal{1};
+  mutable Quat _rotation{1, 0, 0, 0};
   mutable bool _dirty = true;
+  mutable bool _inverseDirty = true;
+  mutable bool _rotationDirty = true;
   mutable uint64_t _version = 1;
 };
 

@@ -150,6 +150,47 @@ TEST_F(RenderGolden, ScreenshotFileHasItsTopRowFirst) {
   EXPECT_EQ(saved->At(5, kHeight - 5)[2], 255);
 }
 
+namespace {
+// A white line one pixel wide down the screen, drawn as the HUD is.
+class HairlineOverlay : public IOverlayRenderer {
+ public:
+  static constexpr int kColumn = 101;
+  void RenderOverlay(IRenderer& renderer, int, int height) override {
+    _material.shader = ShaderKind::Unlit;
+    const float x0 = kColumn, x1 = kColumn + 1, top = static_cast<float>(height);
+    _vertices = {{{x0, 0, 0}}, {{x1, 0, 0}}, {{x1, top, 0}}, {{x0, top, 0}}};
+    DynamicBatch batch;
+    batch.vertices = _vertices.data();
+    batch.vertexCount = 4;
+    batch.indices = kIndices;
+    batch.indexCount = 6;
+    batch.material = &_material;
+    batch.depthTest = false;
+    renderer.DrawDynamic(batch);
+  }
+
+ private:
+  static constexpr uint32_t kIndices[6] = {0, 1, 2, 0, 2, 3};
+  Material _material;
+  std::vector<DynamicVertex> _vertices;
+};
+}  // namespace
+
+TEST_F(RenderGolden, LowerSceneScaleKeepsThePictureAndTheOverlaySharp) {
+  RenderDemoScenes::BuildLitScene();
+  HairlineOverlay hud;
+  system->AddOverlay(&hud);
+  const Image full = Frames(2);
+  system->SetSceneScale(0.5f);
+  const Image half = Frames(1);
+  system->RemoveOverlay(&hud);
+  EXPECT_LT(GoldenImage::DifferingShare(full, half, 48), 0.1) << "the same scene, only softer";
+  EXPECT_GT(GoldenImage::DifferingShare(full, half, 2), 0.0) << "the 3-D view was drawn at half size";
+  // Drawn at half size and stretched, a one-pixel line would come out grey.
+  for (int y : {10, kHeight / 2, kHeight - 10})
+    for (int c = 0; c < 3; ++c) EXPECT_EQ(half.At(HairlineOverlay::kColumn, y)[c], 255) << "row " << y;
+}
+
 TEST_F(RenderGolden, MissingTextureShowsMagentaAndLogsOnce) {
   LogCapture log;
   Log::ResetOnce();

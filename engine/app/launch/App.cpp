@@ -19,6 +19,7 @@
 #include "engine/platform/Settings.h"
 #include "engine/render/Image.h"
 #include "engine/render/RenderComponents.h"
+#include "engine/render/SceneScaleGovernor.h"
 #include "engine/resources/ResourceStore.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/template/Template.h"
@@ -186,6 +187,7 @@ bool App::OpenBackends(Mode mode) {
     _sdlInput = std::make_unique<SdlInput>();
     _input.SetEventPump([this] { PumpSdlEvents(); });
   }
+  if (_options.renderScale) _render->SetSceneScale(static_cast<float>(*_options.renderScale) / 100);
   _render->AddOverlay(&_uiRenderer);
   _engine.AddSystem(_audio.get());
   _engine.AddSystem(_render.get());
@@ -253,6 +255,7 @@ int App::RunScreenshot() {
 int App::RunWindowed() {
   if (_render->headless()) return RunHeadless();
   const int limit = _options.frames.value_or(0);
+  SceneScaleGovernor governor;
   Uint64 last = SDL_GetPerformanceCounter();
   const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
   for (int frame = 0; !_quit && (limit == 0 || frame < limit); ++frame) {
@@ -261,6 +264,10 @@ int App::RunWindowed() {
     last = now;
     SyncScreenSize();
     _engine.Frame(frame == 0 ? kHeadlessFrameTime : dt);
+    // The work of the frame, without the wait for the display.
+    const float work =
+        static_cast<float>((SDL_GetPerformanceCounter() - now) / frequency) - _render->lastPresentSeconds();
+    if (!_options.renderScale && frame > 0) _render->SetSceneScale(governor.Update(work));
   }
   LogSummary("Windowed run");
   return 0;

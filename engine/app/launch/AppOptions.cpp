@@ -72,6 +72,7 @@ const std::vector<OptionRule>& Rules() {
       {"--screenshot", true, Path(&AppOptions::screenshot, "a file name")},
       {"--width", true, Number(&AppOptions::width, 1, 16384)},
       {"--height", true, Number(&AppOptions::height, 1, 16384)},
+      {"--render-scale", true, OptionalNumber(&AppOptions::renderScale, 25, 100)},
   };
   return rules;
 }
@@ -130,6 +131,8 @@ std::string AppOptions::Usage() {
          "  --screenshot FILE    render one frame to FILE as PNG\n"
          "  --width W            window width in pixels (default 1280)\n"
          "  --height H           window height in pixels (default 720)\n"
+         "  --render-scale P     draw the 3-D view at P percent of the window's resolution, 25 to 100\n"
+         "                       (default in a window: chosen from the frame time; the HUD stays sharp)\n"
          "  --help               show this text\n";
 }
 

@@ -22,6 +22,9 @@ struct AppOptions {
   std::filesystem::path screenshot;
   int width = 1280;
   int height = 720;
+  // The 3-D view's resolution in percent of the window's; unset in a window means chosen from the
+  // measured frame time (screenshots draw at full resolution).
+  std::optional<int> renderScale;
   bool help = false;
 
   // `arguments` excludes the program name. "--name value" and "--name=value" both work.

@@ -11,12 +11,13 @@ TEST(AppOptions, GoodCommandLines) {
   EXPECT_FALSE(none.options.headless);
   EXPECT_FALSE(none.options.frames.has_value());
   EXPECT_FALSE(none.options.seed.has_value());
+  EXPECT_FALSE(none.options.renderScale.has_value());
   EXPECT_EQ(none.options.width, 1280);
   EXPECT_EQ(none.options.height, 720);
 
   const auto all = AppOptions::Parse({"--headless", "--frames", "120", "--data-dir", "/tmp/d", "--assets=/a", "--seed",
                                       "18446744073709551615", "--stage=42", "--screenshot", "shot.png", "--width",
-                                      "1920", "--height=1080", "--frames", "5"});
+                                      "1920", "--height=1080", "--frames", "5", "--render-scale", "60"});
   ASSERT_EQ(all.error, "");
   const AppOptions& o = all.options;
   EXPECT_TRUE(o.headless);
@@ -28,6 +29,7 @@ TEST(AppOptions, GoodCommandLines) {
   EXPECT_EQ(o.screenshot, "shot.png");
   EXPECT_EQ(o.width, 1920);
   EXPECT_EQ(o.height, 1080);
+  EXPECT_EQ(o.renderScale, 60);
   EXPECT_FALSE(o.help);
   EXPECT_TRUE(AppOptions::Parse({"--help"}).options.help);
   EXPECT_EQ(AppOptions::Parse({"--seed", "0"}).options.seed, 0u);
@@ -48,6 +50,7 @@ TEST(AppOptions, BadCommandLinesSayWhatIsWrong) {
       {{"--seed", "-1"}, "--seed needs a whole number from 0 to 18446744073709551615, got \"-1\""},
       {{"--width", "0"}, "--width needs a whole number from 1 to 16384, got \"0\""},
       {{"--height", "+720"}, "--height needs a whole number from 1 to 16384, got \"+720\""},
+      {{"--render-scale", "20"}, "--render-scale needs a whole number from 25 to 100, got \"20\""},
       {{"--stage", "-3"}, "--stage needs a whole number from 1 to 2147483647, got \"-3\""},
       {{"--data-dir", ""}, "--data-dir needs a folder"},
       {{"--data-dir", "--headless"}, "--data-dir needs a value"},

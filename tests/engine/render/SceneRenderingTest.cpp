@@ -180,6 +180,7 @@ class RecordingRenderer : public IRenderer {
   void DrawInstances(const InstanceBatch& b) override { calls.push_back(b.material->name); }
   void DrawDynamic(const DynamicBatch& b) override { calls.push_back(b.material->name); }
   void EndView() override {}
+  void BlitToScreen(const RenderTexture&) override { calls.push_back("blit"); }
   void EndFrame() override {}
   bool ReadPixels(const RenderTexture*, Image&) override { return false; }
   std::vector<std::string> calls;
@@ -202,8 +203,26 @@ TEST_F(SceneRendering, ViewsDrawOpaqueNearFirstThenSkyShadowsAndGlassFarFirst) {
   RenderSystem recorded(nullptr, nullptr, std::make_unique<RecordingRenderer>());
   engine.AddSystem(&recorded);
   engine.Frame(1 / 60.f);
+  recorded.DrawPendingFrame();
   const auto& calls = static_cast<RecordingRenderer&>(recorded.renderer()).calls;
   EXPECT_EQ(calls, (std::vector<std::string>{"view", "near", "far", "sky", "BlobShadow", "farGlass", "nearGlass"}));
+  engine.RemoveSystem(&recorded);
+  engine.AddSystem(system.get());
+}
+
+TEST_F(SceneRendering, HeadlessFramesWalkNothingUntilADrawIsAskedFor) {
+  AddCamera();
+  AddBox(Vec3(0, 0, 10));
+  engine.RemoveSystem(system.get());
+  RenderSystem recorded(nullptr, nullptr, std::make_unique<RecordingRenderer>());
+  const auto& calls = static_cast<RecordingRenderer&>(recorded.renderer()).calls;
+  engine.AddSystem(&recorded);
+  engine.RunFrames(3);
+  EXPECT_TRUE(calls.empty()) << "frames passed without anyone looking";
+  recorded.DrawPendingFrame();
+  EXPECT_EQ(calls, (std::vector<std::string>{"view", paint->name, "sky"}));
+  recorded.DrawPendingFrame();
+  EXPECT_EQ(calls.size(), 3u) << "one frame is drawn once";
   engine.RemoveSystem(&recorded);
   engine.AddSystem(system.get());
 }

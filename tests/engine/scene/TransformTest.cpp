@@ -28,6 +28,28 @@ TEST(Transform, ChildFollowsRotatedScaledParent) {
   ExpectNear(child->transform().localPosition(), {0, 2, 0});
 }
 
+// World rotation and the inverse matrix are cached: a grandparent's move must still reach them.
+TEST(Transform, CachedWorldPlacementFollowsAMoveAbove) {
+  Engine engine;
+  GameObject* top = GameObject::Create("top");
+  GameObject* middle = GameObject::Create("middle", &top->transform());
+  GameObject* leaf = GameObject::Create("leaf", &middle->transform());
+  leaf->transform().SetLocalPosition({0, 0, 1});
+  const Transform& t = leaf->transform();
+  ExpectNear(t.forward(), {0, 0, 1});
+  ExpectNear(t.InverseTransformPoint({0, 0, 1}), {0, 0, 0});
+  top->transform().SetEulerAngles({0, 90, 0});
+  ExpectNear(t.forward(), {1, 0, 0});
+  ExpectNear(t.InverseTransformPoint({1, 0, 0}), {0, 0, 0});
+  middle->transform().SetLocalEulerAngles({0, 90, 0});
+  ExpectNear(t.forward(), {0, 0, -1});
+  ExpectNear(t.InverseTransformDirection({0, 0, -1}), {0, 0, 1});
+  leaf->transform().SetParent(&top->transform());
+  ExpectNear(t.forward(), {0, 0, -1});  // re-parenting keeps the world rotation
+  top->transform().SetEulerAngles({0, 0, 0});
+  ExpectNear(t.forward(), {1, 0, 0});  // now a quarter turn below the top instead of two
+}
+
 TEST(Transform, SetParentKeepsOrDropsWorldPlacement) {
   Engine engine;
   GameObject* parent = GameObject::Create("p");
