@@ -11,6 +11,7 @@
 #include "game/progress/MainManager.h"
 #include "game/services/AdaptManager.h"
 #include "game/shell/AudioManager.h"
+#include "game/shell/MyUtils.h"
 #include "game/ui/UIManager.h"
 
 namespace holm {
@@ -60,13 +61,6 @@ void ShowFlag(const Handle<ui::Image>& image, const std::string& nation) {
 }
 
 std::string Added(int amount) { return "+" + std::to_string(amount); }
-
-// The standard press feedback: a quick dip in scale, on real time.
-void PlayClickAction(Transform& button) {
-  Sequence press = Tween::NewSequence();
-  press.Append(Tween::Scale(button, 0.9f, 0.05f)).Append(Tween::Scale(button, 1.f, 0.1f));
-  press.SetUpdate(true);
-}
 
 // A plain value counted from `from` to `to`, each step handed to `show` as a whole number.
 Tweener CountTween(int from, int to, float seconds, std::function<void(int)> show) {
@@ -345,8 +339,8 @@ bool GameResultPopup::CanAct() { return UIManager::Instance()->IsTopView(GetView
 
 bool GameResultPopup::Press(ui::Button* button, const char* sound) {
   if (!CanAct()) return false;
-  if (button) PlayClickAction(button->transform());
-  AudioManager::Instance()->PlaySFX(sound);
+  if (button) MyUtils::PlayClickAction(&button->transform());
+  MyUtils::PlayClickSound(sound);
   return true;
 }
 
