@@ -6,7 +6,10 @@
 #include "game/screens/IntroView.h"
 #include "game/screens/LoadingPopup.h"
 #include "game/screens/MainScene.h"
+#include "game/screens/MainView.h"
 #include "game/screens/NoticePopup.h"
+#include "game/screens/ScrollItem_Stage.h"
+#include "game/screens/ScrollList_Stage.h"
 #include "game/screens/StageEntry.h"
 
 namespace holm {
@@ -16,6 +19,9 @@ void RegisterScreenComponents() {
   registry.Add<IntroScene>("IntroScene");
   registry.Add<IntroView>("IntroView");
   registry.Add<MainScene>("MainScene");
+  registry.Add<MainView>("MainView");
+  registry.Add<ScrollList_Stage>("ScrollList_Stage");
+  registry.Add<ScrollItem_Stage>("ScrollItem_Stage");
   registry.Add<StageEntry>("StageEntry");
   registry.Add<GameResultPopup>("GameResultPopup");
   registry.Add<LoadingPopup>("LoadingPopup");
