@@ -8,8 +8,11 @@
 #include "game/screens/MainScene.h"
 #include "game/screens/MainView.h"
 #include "game/screens/NoticePopup.h"
+#include "game/screens/ScrollItem_Car2.h"
 #include "game/screens/ScrollItem_Stage.h"
+#include "game/screens/ScrollList_Car2.h"
 #include "game/screens/ScrollList_Stage.h"
+#include "game/screens/ShopPopup.h"
 #include "game/screens/StageEntry.h"
 
 namespace holm {
@@ -22,6 +25,9 @@ void RegisterScreenComponents() {
   registry.Add<MainView>("MainView");
   registry.Add<ScrollList_Stage>("ScrollList_Stage");
   registry.Add<ScrollItem_Stage>("ScrollItem_Stage");
+  registry.Add<ScrollList_Car2>("ScrollList_Car2");
+  registry.Add<ScrollItem_Car2>("ScrollItem_Car2");
+  registry.Add<ShopPopup>("ShopPopup");
   registry.Add<StageEntry>("StageEntry");
   registry.Add<GameResultPopup>("GameResultPopup");
   registry.Add<LoadingPopup>("LoadingPopup");

@@ -120,6 +120,11 @@ void ScrollListBase::Nudge(float speed) {
   if (!_isClick && _deltaPoint == 0) _deltaPoint = speed;
 }
 
+void ScrollListBase::SetCenterIndex(int index) {
+  _scrollPoint = _itemLength * static_cast<float>(index);
+  Refresh();
+}
+
 void ScrollListBase::Update() {
   if (!_ready) return;
   if (PollPointer()) return;

@@ -40,6 +40,8 @@ class ScrollListBase : public Behaviour,
   void DiscardItems();
   // A nudge of one step, only while the list is neither held nor moving.
   void Nudge(float speed);
+  // Puts entry `index` in the middle.
+  void SetCenterIndex(int index);
 
   void OnPointerDown(ui::PointerEventData& eventData) override;
   void OnDrag(ui::PointerEventData& eventData) override;
