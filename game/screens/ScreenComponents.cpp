@@ -8,8 +8,10 @@
 #include "game/screens/MainScene.h"
 #include "game/screens/MainView.h"
 #include "game/screens/NoticePopup.h"
+#include "game/screens/ScrollItem_Car.h"
 #include "game/screens/ScrollItem_Car2.h"
 #include "game/screens/ScrollItem_Stage.h"
+#include "game/screens/ScrollList_Car.h"
 #include "game/screens/ScrollList_Car2.h"
 #include "game/screens/ScrollList_Stage.h"
 #include "game/screens/ShopPopup.h"
@@ -25,6 +27,8 @@ void RegisterScreenComponents() {
   registry.Add<MainView>("MainView");
   registry.Add<ScrollList_Stage>("ScrollList_Stage");
   registry.Add<ScrollItem_Stage>("ScrollItem_Stage");
+  registry.Add<ScrollList_Car>("ScrollList_Car");
+  registry.Add<ScrollItem_Car>("ScrollItem_Car");
   registry.Add<ScrollList_Car2>("ScrollList_Car2");
   registry.Add<ScrollItem_Car2>("ScrollItem_Car2");
   registry.Add<ShopPopup>("ShopPopup");
