@@ -1,5 +1,5 @@
-// The lobby and the shop's two tabs, rendered through the real game on an offscreen GLES surface
-// with a player who has played a few stages.
+// The lobby, the shop's two tabs and a stage result with its car list, rendered through the real game on an offscreen
+// GLES surface with a player who has played a few stages.
 #include <gtest/gtest.h>
 
 #include "GoldenImage.h"
@@ -19,7 +19,7 @@ namespace {
 
 constexpr float kFrame = 1.f / 60.f;
 
-TEST(LobbyGoldenTest, TheLobbyTheGarageAndTheGoldTab) {
+TEST(LobbyGoldenTest, TheLobbyTheShopTabsAndTheResultWithItsCars) {
   HeadlessGame game({std::string(HOLM_SOURCE_DIR) + "/assets", std::string(HOLM_BINARY_DIR) + "/generated-assets"});
   if (!game.AttachOffscreenRender(640, 360)) GTEST_SKIP() << "no offscreen OpenGL ES 3 context here; skipped";
   ui::UiRenderer canvases;
@@ -50,6 +50,16 @@ TEST(LobbyGoldenTest, TheLobbyTheGarageAndTheGoldTab) {
   Image goldTab;
   ASSERT_TRUE(game.render()->ReadPixels(goldTab));
   EXPECT_EQ(GoldenImage::Check(goldTab, "shop_gold"), "");
+
+  UIManager::Instance()->Hide(ShopPopup::GetViewName());
+  Options clear;
+  clear.Set("mode", GameMode::GM_STAGE).Set("stageNum", 4).Set("win", true).Set("gold", 1200).Set("gold2", 1250);
+  clear.Set("star", 1).Set("star2", 3).Set("prevLevel", 0.2f);
+  ASSERT_NE(UIManager::Instance()->Show("GameResultPopup", clear), nullptr);
+  game.engine().RunFrames(240, kFrame);
+  Image result;
+  ASSERT_TRUE(game.render()->ReadPixels(result));
+  EXPECT_EQ(GoldenImage::Check(result, "result_cars"), "");
 }
 
 }  // namespace
