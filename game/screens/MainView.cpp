@@ -141,6 +141,10 @@ void MainView::Initialize(const Options&) {
 
 void MainView::CheckRecord() {
   MainManager* main = MainManager::Instance();
+  const int car = main->GetCarIndex();
+  if (!main->GetHaveACar(car))
+    Log::Once("MainView.carIndex", "MainView: the record's current car " + std::to_string(car) +
+                                       " is not an owned car of the car table; the garage shows the first car");
   const size_t played = main->GetUserInfo().starList.size();
   if (played > static_cast<size_t>(main->GetTableStageCount()))
     Log::Once("MainView.starList", "MainView: the record has results for " + std::to_string(played) +

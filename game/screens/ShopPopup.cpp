@@ -49,6 +49,8 @@ void Wire(ui::Button* button, Handle<ShopPopup> self, Handler handler) {
   });
 }
 
+bool IsCar(int index) { return index >= 0 && index < static_cast<int>(MetaInfo::playerCarList.size()); }
+
 }  // namespace
 
 void ShopPopup::SetChild() {
@@ -157,9 +159,10 @@ void ShopPopup::Refresh() {
   Shown(GoldPanel, goldTab);
   Shown(GaragePanel, garageTab);
   if (!garageTab) return;
-  if (_garageIndex < 0 || _garageIndex >= static_cast<int>(MetaInfo::playerCarList.size())) {
+  if (!IsCar(_garageIndex)) {
     if (_garageIndex != -1) Log::Once("ShopPopup.garageIndex", "ShopPopup: no car " + std::to_string(_garageIndex));
-    _garageIndex = main->GetCarIndex();
+    // A record whose current car is not in the car table shows the first car; nothing is saved.
+    _garageIndex = IsCar(main->GetCarIndex()) ? main->GetCarIndex() : 0;
   }
   const int g = _garageIndex;
   const bool owned = main->GetHaveACar(g);

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+
 #include "engine/ui/Sprite.h"
 #include "game/data/MetaInfo.h"
 #include "game/progress/MainManager.h"
@@ -175,6 +178,28 @@ TEST_F(ShopPopupTest, TheCarListPicksTheShownCarAndCloseRunsTheExit) {
   Click(shop->btnClose);
   EXPECT_EQ(exits, 1);
   EXPECT_TRUE(UIManager::Instance()->IsTopView(MainView::GetViewName()));
+}
+
+TEST_F(ShopPopupTest, ARecordWhoseCarsDisagreeWithTheTableOpensOnTheFirstCarAndWritesNothing) {
+  const std::filesystem::path record = data.path() / "Json/userInfo.json";
+  auto contents = [&record] {
+    std::ifstream in(record, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+  const bool existed = std::filesystem::exists(record);
+  const std::string before = contents();
+  for (int carIndex : {99, -5}) {
+    main->GetUserInfo().carIndex = carIndex;
+    main->GetUserInfo().carList.resize(3);
+    UIManager::Instance()->Hide(ShopPopup::GetViewName());
+    ShopPopup* shop = OpenGarage(carIndex);
+    ASSERT_NE(shop, nullptr) << carIndex;
+    EXPECT_EQ(shop->GetCarIndex(), 0) << carIndex;
+    EXPECT_TRUE(shop->carList) << carIndex;
+    for (int other = 0; other < 5; ++other) shop->SetCarIndex(other);
+  }
+  EXPECT_EQ(std::filesystem::exists(record), existed) << "nothing is written until the player acts";
+  EXPECT_EQ(contents(), before);
 }
 
 }  // namespace
