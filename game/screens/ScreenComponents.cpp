@@ -16,6 +16,7 @@
 #include "game/screens/ScrollList_Stage.h"
 #include "game/screens/ShopPopup.h"
 #include "game/screens/StageEntry.h"
+#include "game/screens/StatusInfoPopup.h"
 
 namespace holm {
 
@@ -32,6 +33,7 @@ void RegisterScreenComponents() {
   registry.Add<ScrollList_Car2>("ScrollList_Car2");
   registry.Add<ScrollItem_Car2>("ScrollItem_Car2");
   registry.Add<ShopPopup>("ShopPopup");
+  registry.Add<StatusInfoPopup>("StatusInfoPopup");
   registry.Add<StageEntry>("StageEntry");
   registry.Add<GameResultPopup>("GameResultPopup");
   registry.Add<LoadingPopup>("LoadingPopup");

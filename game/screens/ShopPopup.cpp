@@ -5,6 +5,7 @@
 #include "game/data/ADREWARDTYPE.h"
 #include "game/data/MetaInfo.h"
 #include "game/progress/MainManager.h"
+#include "game/screens/StatusInfoPopup.h"
 #include "game/services/AdaptManager.h"
 #include "game/shell/MyUtils.h"
 #include "game/ui/UIManager.h"
@@ -290,10 +291,10 @@ void ShopPopup::OnClickStat(int k) {
 void ShopPopup::OnClickInfo(int k) {
   ui::Button* info = rows[k].btnInfo.Get();
   if (!Press(info)) return;
+  const Vec3 at = info->transform().position();
   Options options;
-  options.Set("index", k).Set("no", LambdaFunc([] {}));
-  if (!UIManager::Instance()->Show("StatusInfoPopup", options))
-    Log::Once("ShopPopup.StatusInfoPopup", "ShopPopup: the stat explanation is not there yet");
+  options.Set("index", k).Set("btnObjectX", at.x).Set("btnObjectY", at.y).Set("no", LambdaFunc([] {}));
+  UIManager::Instance()->Show(StatusInfoPopup::GetViewName(), options);
 }
 
 void ShopPopup::OnClickPre() {

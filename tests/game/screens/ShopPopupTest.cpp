@@ -9,6 +9,8 @@
 #include "game/data/MetaInfo.h"
 #include "game/progress/MainManager.h"
 #include "game/screens/MainView.h"
+#include "game/screens/ScreenText.h"
+#include "game/screens/StatusInfoPopup.h"
 #include "game/ui/UIManager.h"
 #include "tests/game/screens/ScreensFixture.h"
 #include "tests/support/FreshDataDirectory.h"
@@ -200,6 +202,25 @@ TEST_F(ShopPopupTest, ARecordWhoseCarsDisagreeWithTheTableOpensOnTheFirstCarAndW
   }
   EXPECT_EQ(std::filesystem::exists(record), existed) << "nothing is written until the player acts";
   EXPECT_EQ(contents(), before);
+}
+
+TEST_F(ShopPopupTest, TheInfoButtonExplainsItsStatAndClosesOnceArrived) {
+  ShopPopup* shop = OpenGarage(-1);
+  ASSERT_NE(shop, nullptr);
+  Click(shop->rows[2].btnInfo);
+  auto* info = UIManager::Instance()->GetView<StatusInfoPopup>();
+  ASSERT_NE(info, nullptr);
+  ASSERT_TRUE(UIManager::Instance()->IsTopView(StatusInfoPopup::GetViewName()));
+  EXPECT_EQ(info->imgIcon->sprite()->name, "Sprites_2/00_main/shop/popup/shop_popup_icon_break");
+  EXPECT_EQ(info->lblTitle->text(), ScreenText::Get(TextList::STATUS_TITLE3));
+  EXPECT_FALSE(info->lblTitle->text().empty());
+  EXPECT_FALSE(info->lblText->text().empty());
+  info->btnNo->onClick.Invoke();
+  EXPECT_TRUE(UIManager::Instance()->IsTopView(StatusInfoPopup::GetViewName())) << "locked while it flies in";
+  Seconds(0.625f);
+  EXPECT_FLOAT_EQ(info->imgPopup->transform().localScale().x, 1);
+  info->btnNo->onClick.Invoke();
+  EXPECT_TRUE(UIManager::Instance()->IsTopView(ShopPopup::GetViewName()));
 }
 
 }  // namespace
