@@ -5,6 +5,7 @@
 #include "game/screens/IntroScene.h"
 #include "game/screens/IntroView.h"
 #include "game/screens/LoadingPopup.h"
+#include "game/screens/LocalizedLabel.h"
 #include "game/screens/MainScene.h"
 #include "game/screens/MainView.h"
 #include "game/screens/NoticePopup.h"
@@ -37,6 +38,7 @@ void RegisterScreenComponents() {
   registry.Add<StageEntry>("StageEntry");
   registry.Add<GameResultPopup>("GameResultPopup");
   registry.Add<LoadingPopup>("LoadingPopup");
+  registry.Add<LocalizedLabel>("LocalizedLabel");
   registry.Add<NoticePopup>("NoticePopup");
 }
 

@@ -27,6 +27,9 @@ TEST(LobbyGoldenTest, TheLobbyTheShopTabsAndTheResultWithItsCars) {
   Screen::SetSize(640, 360);
   Random::Global().Seed(1);
   MainManager* main = MainManager::Instance();
+  // The native side's answers (language among them) arrive first, as they do behind the intro.
+  game.engine().RunFrames(2, kFrame);
+  main->language = LANGUAGE::EN;
   main->isFirstMainView = false;
   main->GetUserInfo().gold = 1250;
   main->GetUserInfo().starList = {3, 2, 3, 1};

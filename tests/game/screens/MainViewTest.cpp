@@ -7,6 +7,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Sprite.h"
 #include "game/progress/MainManager.h"
+#include "game/screens/ScreenText.h"
 #include "game/screens/ScrollItem_Stage.h"
 #include "game/ui/UIManager.h"
 #include "tests/game/screens/ScreensFixture.h"
@@ -158,6 +159,20 @@ TEST_F(MainViewTest, ReplacedProgressRebuildsTheStagePages) {
   ASSERT_NE(page, nullptr);
   EXPECT_TRUE(page->buttons()[4]->interactable());
   EXPECT_EQ(SpriteName(Face(*page->buttons()[4])), "Sprites_2/00_main/main_bt_stage_clear3");
+}
+
+TEST_F(MainViewTest, TitlesFollowThePlayersLanguage) {
+  Seconds(0.25f);  // the native side reports its language first
+  for (LANGUAGE language : {LANGUAGE::KO, LANGUAGE::EN, LANGUAGE::JA}) {
+    main->language = language;
+    UIManager::Instance()->Cleanse();
+    MainView* view = Open();
+    ASSERT_NE(view, nullptr);
+    const ui::Text* garage = view->btnGarage->transform().Find("lblGarage")->gameObject().GetComponent<ui::Text>();
+    EXPECT_EQ(garage->text(), ScreenText::Get(TextList::TITLE_GARAGE));
+    EXPECT_EQ(garage->text() == "GARAGE", language == LANGUAGE::EN);
+    EXPECT_EQ(SpriteName(view->imgTitle.Get()), MainView::TitleImage(language));
+  }
 }
 
 }  // namespace
