@@ -1,5 +1,6 @@
 #include "game/screens/MainView.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "engine/core/Log.h"
@@ -10,6 +11,7 @@
 #include "game/data/MetaInfo.h"
 #include "game/progress/MainManager.h"
 #include "game/progress/UUID.h"
+#include "game/screens/ScrollItem_Stage.h"
 #include "game/services/AdaptManager.h"
 #include "game/services/MoreManager.h"
 #include "game/shell/AudioManager.h"
@@ -321,12 +323,27 @@ void MainView::OnClickMultir() {
 }
 
 void MainView::Update() {
+  if (Input::GetKeyDown(KeyCode::Return)) OnReturnKey();
   if (MetaInfo::debugRecord) ReadDebugKeys();
   if (Input::GetKeyDown(KeyCode::Q)) {
     const std::string id = UUID::M_Create_UUID();
     Log::Info("Create UUID : {}", id);
     Log::Info("Create uuid : {}", id.size() >= 36 ? id.substr(24, 12) : id);
   }
+}
+
+void MainView::OnReturnKey() {
+  if (!UIManager::Instance()->IsTopView(GetViewName()) || lockButton()) return;
+  ui::CanvasGroup* opening = imgOpening.Get();
+  if (opening && opening->gameObject().activeSelf()) {
+    if (btnStart2 && btnStart2->gameObject().activeSelf() && btnStart2->interactable()) OnClickStart2();
+    return;
+  }
+  MainManager* main = MainManager::Instance();
+  const int next = std::min(main->GetPlayedStageCount() + 1, main->GetTableStageCount());
+  if (next < 1) return;
+  MyUtils::PlayClickSound(kClickSound);
+  ScrollItem_Stage::StartStage(next);
 }
 
 void MainView::ReadDebugKeys() {

@@ -74,6 +74,8 @@ class MainView : public ViewBase {
   void OpenScreen(const std::string& viewName, const Options& options = {});
   Options ShopExit();
   void CloseOpening(const Handle<ui::Button>& pressed);
+  // On a desktop, Return closes the opening, then starts the next stage to play.
+  void OnReturnKey();
   void ReadDebugKeys();
   void CheckRecord();
 };

@@ -133,9 +133,13 @@ void ScrollItem_Stage::OnClickStage(int b) {
   if (_index == kNoIndex) return;
   if (ui::Button* button = _buttons[b].Get()) MyUtils::PlayClickAction(&button->transform());
   MyUtils::PlayClickSound("Sounds/SFX/GU1");
-  Log::Info("Stage Start : {}", stage);
+  StartStage(stage);
+}
+
+void ScrollItem_Stage::StartStage(int stageNumber) {
+  Log::Info("Stage Start : {}", stageNumber);
   const GameMode mode = MetaInfo::debugRecord ? GameMode::GM_MULTI : GameMode::GM_STAGE;
-  SceneLoader::Instance()->SceneLoad(GameScene::GetScenePath(), stage, mode, false);
+  SceneLoader::Instance()->SceneLoad(GameScene::GetScenePath(), stageNumber, mode, false);
 }
 
 }  // namespace holm

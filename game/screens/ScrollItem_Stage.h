@@ -25,6 +25,8 @@ class ScrollItem_Stage : public ScrollItem {
   // The stage number (1-based) button `b` of this page starts.
   int StageNumber(int b) const;
   const std::vector<Handle<ui::Button>>& buttons() const { return _buttons; }
+  // Loads the game scene with that stage (1-based).
+  static void StartStage(int stageNumber);
   // The icon base of a mission kind; an unknown kind shows the goal icon.
   static std::string MissionIcon(int missionKind);
 

@@ -4,6 +4,7 @@
 
 #include <fstream>
 
+#include "engine/core/Log.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Sprite.h"
 #include "game/progress/MainManager.h"
@@ -173,6 +174,27 @@ TEST_F(MainViewTest, TitlesFollowThePlayersLanguage) {
     EXPECT_EQ(garage->text() == "GARAGE", language == LANGUAGE::EN);
     EXPECT_EQ(SpriteName(view->imgTitle.Get()), MainView::TitleImage(language));
   }
+}
+
+TEST_F(MainViewTest, ReturnClosesTheOpeningThenStartsTheNextStage) {
+  main->isFirstMainView = true;
+  main->GetUserInfo().starList = {3, 2};
+  MainView* view = Open();
+  ASSERT_NE(view, nullptr);
+  Seconds(1.f);
+  LogCapture log;
+  auto press = [this] {
+    Input::InjectKey(KeyCode::Return, true);
+    Seconds(kFrame);
+    Input::InjectKey(KeyCode::Return, false);
+    Seconds(kFrame);
+  };
+  press();
+  EXPECT_FALSE(log.Contains("Stage Start")) << "the first press only closes the opening";
+  Seconds(1.25f);
+  EXPECT_FALSE(view->imgOpening->gameObject().activeSelf());
+  press();
+  EXPECT_TRUE(log.Contains("Stage Start : 3"));
 }
 
 }  // namespace
