@@ -1,6 +1,10 @@
 #include "game/screens/ShopPopup.h"
 
+#include <algorithm>
+#include <memory>
+
 #include "engine/core/Log.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/Sprite.h"
 #include "game/data/ADREWARDTYPE.h"
 #include "game/data/MetaInfo.h"
@@ -217,8 +221,56 @@ void ShopPopup::SetCarIndex(int garageIndex) {
   Refresh();
 }
 
-// The shine sweep of an upgraded row is not drawn yet, so the row simply shows its new value.
-void ShopPopup::ShowUpgradeEffect(int, int) { Refresh(); }
+void ShopPopup::ShowUpgradeEffect(int carIndex, int upGradeIndex) {
+  if (upGradeIndex < 0 || upGradeIndex >= kStatCount) return;
+  const StatRow& row = rows[upGradeIndex];
+  ui::Slider* gauge = row.sldGuage.Get();
+  if (!gauge) {
+    Refresh();
+    return;
+  }
+  SetLockButton(true);
+  const StatValues v = Stat(carIndex, upGradeIndex);
+  const bool finished = v.cur == v.limit;
+  Shown(row.imgFinish, finished);
+  const float gaugeFrom = gauge->value(), gaugeTo = static_cast<float>(v.cur) / 100.f;
+  const int gold = MainManager::Instance()->GetUserGold();
+  // The upgrade is already paid; the count starts from the gold plus the next upgrade's price.
+  const int goldFrom = gold + std::max(v.price, 0);
+  auto progress = std::make_shared<float>(0.f);
+  Handle<ShopPopup> self(this);
+  Tween::To<float>([progress] { return *progress; },
+                   [progress, self, upGradeIndex, gaugeFrom, gaugeTo, gold, goldFrom, finished](const float& a) {
+                     *progress = a;
+                     if (ShopPopup* shop = self.Get())
+                       shop->StepUpgradeEffect(upGradeIndex, a, gaugeFrom, gaugeTo, goldFrom + (gold - goldFrom) * a,
+                                               finished);
+                   },
+                   1.f, kUpgradeSeconds)
+      .SetEase(Ease::Linear)
+      .SetUpdate(true)
+      .SetTarget(this)
+      .OnComplete([self, upGradeIndex] {
+        ShopPopup* shop = self.Get();
+        if (!shop) return;
+        shop->SetLockButton(false);
+        if (ui::Text* price = shop->rows[upGradeIndex].lblPrice.Get())
+          Tween::Fade(*price, 1.f, kUpgradeSeconds).SetUpdate(true);
+        shop->Refresh();
+      });
+}
+
+void ShopPopup::StepUpgradeEffect(int k, float a, float gaugeFrom, float gaugeTo, float gold, bool finished) {
+  const StatRow& row = rows[k];
+  if (ui::Slider* gauge = row.sldGuage.Get()) gauge->SetValueWithoutNotify(gaugeFrom + (gaugeTo - gaugeFrom) * a);
+  if (ui::Text* price = row.lblPrice.Get()) price->SetColor(Vec4(1, 1, 1, 1 - a));
+  SetText(lblGold, std::to_string(static_cast<int>(gold)));
+  if (!finished) return;
+  if (GameObject* mark = row.imgFinish.Get())
+    if (auto* image = mark->GetComponent<ui::Image>()) image->SetColor(Vec4(1, 1, 1, a));
+  if (ui::Button* button = row.button.Get())
+    if (auto* face = button->gameObject().GetComponent<ui::Image>()) face->SetColor(Vec4(1, 1, 1, 1 - a));
+}
 
 bool ShopPopup::Press(ui::Selectable* control, const char* sound) {
   if (!UIManager::Instance()->IsTopView(GetViewName()) || lockButton()) return false;

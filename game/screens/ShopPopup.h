@@ -23,6 +23,7 @@ class ShopPopup : public ViewBase {
   static constexpr int kPackCount = 6;
   static constexpr int kStatCount = 4;
   static constexpr int kTopLevel = 9;
+  static constexpr float kUpgradeSeconds = 0.5f;
 
   static void Describe(ComponentTypeBuilder<ShopPopup>& t) { ViewBase::Describe(t); }
 
@@ -72,6 +73,7 @@ class ShopPopup : public ViewBase {
   void BindRows(Transform& root);
   void WireAll();
   bool Press(ui::Selectable* control, const char* sound = "Sounds/SFX/GU1");
+  void StepUpgradeEffect(int k, float a, float gaugeFrom, float gaugeTo, float gold, bool finished);
   void ShowCarPanel(int g, bool owned, bool ready);
   void ShowRow(int g, int k, bool owned, bool ready);
   void ToGoldTab();

@@ -116,7 +116,15 @@ TEST_F(ShopPopupTest, GoldUpgradesStopAtAVideoLevelWhileNoVideoIsReady) {
     ++presses;
     EXPECT_EQ(main->GetUserGold(), gold - before.price);
     EXPECT_GT(shop->Stat(car, 0).cur, before.cur);
+    EXPECT_TRUE(shop->lockButton()) << "the gauge grows first";
+    Seconds(0.25f);
+    const float halfway = row.sldGuage->value();
+    EXPECT_GT(halfway, static_cast<float>(before.cur) / 100.f);
+    EXPECT_LT(halfway, static_cast<float>(shop->Stat(car, 0).cur) / 100.f);
+    Seconds(0.375f);
+    EXPECT_FALSE(shop->lockButton());
     EXPECT_FLOAT_EQ(row.sldGuage->value(), static_cast<float>(shop->Stat(car, 0).cur) / 100.f);
+    EXPECT_EQ(shop->lblGold->text(), std::to_string(main->GetUserGold()));
   }
   ASSERT_GT(presses, 0);
   ASSERT_EQ(shop->Stat(car, 0).price, 0) << "the shipped table has a video-only level";
@@ -138,6 +146,10 @@ TEST_F(ShopPopupTest, TheLastUpgradeShowsTheFinishedMarkAndNothingMoreIsSold) {
   const ShopPopup::StatRow& row = shop->rows[0];
   ASSERT_GT(shop->Stat(car, 0).price, 0);
   Click(row.button);
+  Seconds(0.25f);
+  EXPECT_GT(row.imgFinish->GetComponent<ui::Image>()->color().a, 0) << "the finished mark fades in";
+  EXPECT_LT(row.imgFinish->GetComponent<ui::Image>()->color().a, 1);
+  Seconds(0.375f);
   const ShopPopup::StatValues end = shop->Stat(car, 0);
   ASSERT_EQ(end.cur, end.limit);
   EXPECT_TRUE(Shown(row.imgFinish));
