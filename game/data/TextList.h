@@ -39,9 +39,21 @@ enum class TextList : int32_t {
   STATUS_TEXT3 = 31,
   STATUS_TITLE4 = 32,
   STATUS_TEXT4 = 33,
+  // Titles of the lobby, the shop and the result's car cards.
+  TITLE_START = 34,
+  TITLE_GARAGE = 35,
+  TITLE_CHALLENGE = 36,
+  TITLE_TWO_PLAYERS = 37,
+  TITLE_SHOP = 38,
+  TITLE_GOLD = 39,
+  TITLE_SELECT = 40,
+  TITLE_IN_USE = 41,
+  TITLE_VIDEO = 42,
+  TITLE_UPGRADE = 43,
+  TITLE_BUY = 44,
 };
 
 // Every language list holds at least this many texts.
-constexpr int kTextListCount = 34;
+constexpr int kTextListCount = 45;
 
 }  // namespace holm

@@ -568,4 +568,12 @@ std::optional<CarPhysics> MainManager::GetCarPhysics(int carIndex) const {
 
 void MainManager::PlaySFX(const char* clipPath) { AudioManager::Instance()->PlaySFX(clipPath); }
 
+int MainManager::GetTableStageCount() const {
+  return std::min(MetaInfo::stageCount, static_cast<int>(_parser.GetStage_Table().StageType.size()));
+}
+
+int MainManager::GetPlayedStageCount() const {
+  return std::min(GetTableStageCount(), static_cast<int>(_userInfo.starList.size()));
+}
+
 }  // namespace holm

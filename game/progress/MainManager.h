@@ -179,6 +179,11 @@ class MainManager : public MonoSingleton<MainManager> {
   // No player file existed at start.
   bool isFirstTime = false;
 
+  // The stages the lobby lists: the stage table, as far as the game has stage numbers.
+  int GetTableStageCount() const;
+  // Stages with a recorded result, as far as the table goes.
+  int GetPlayedStageCount() const;
+
  private:
   void ApplySoundSettings();
   void ScreenInit();

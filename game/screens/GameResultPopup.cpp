@@ -9,8 +9,10 @@
 #include "engine/ui/Sprite.h"
 #include "game/data/MetaInfo.h"
 #include "game/progress/MainManager.h"
+#include "game/screens/ScrollItem_Car.h"
 #include "game/services/AdaptManager.h"
 #include "game/shell/AudioManager.h"
+#include "game/shell/MyUtils.h"
 #include "game/ui/UIManager.h"
 
 namespace holm {
@@ -61,11 +63,9 @@ void ShowFlag(const Handle<ui::Image>& image, const std::string& nation) {
 
 std::string Added(int amount) { return "+" + std::to_string(amount); }
 
-// The standard press feedback: a quick dip in scale, on real time.
-void PlayClickAction(Transform& button) {
-  Sequence press = Tween::NewSequence();
-  press.Append(Tween::Scale(button, 0.9f, 0.05f)).Append(Tween::Scale(button, 1.f, 0.1f));
-  press.SetUpdate(true);
+// The last stage there is to go on to: the table's, as far as the game has stage numbers.
+int LastStage() {
+  return MainManager::HasInstance() ? MainManager::Instance()->GetTableStageCount() : MetaInfo::stageCount;
 }
 
 // A plain value counted from `from` to `to`, each step handed to `show` as a whole number.
@@ -112,6 +112,7 @@ void GameResultPopup::SetChild() {
   lblContinue = FindChildComponent<ui::Text>(&root, "pnlBtns/btnContinue/lblContinue");
   btnNext = FindChildComponent<ui::Button>(&root, "pnlBtns/btnNext");
   ptcAddGold = ObjectAt(root, "ptcAddGold");
+  scrollList_Car = FindChildComponent<ScrollList_Car>(&root, "pnlStage/scrollList_Car");
   WireButton(btnExit.Get(), &GameResultPopup::OnClickExit);
   WireButton(btnRetry.Get(), &GameResultPopup::OnClickRetry);
   WireButton(btnContinue.Get(), &GameResultPopup::OnClickContinue);
@@ -178,6 +179,7 @@ void GameResultPopup::ShowPanels(const Panels& panels) {
   SetActive(btnNext, panels.next);
   SetActive(btnContinue, panels.continueButton);
   SetActive(btnRetry, true);
+  if (panels.cars) SetActive(scrollList_Car, *panels.cars);
   AudioManager::Instance()->PlaySFX(panels.sound);
 }
 
@@ -186,15 +188,21 @@ void GameResultPopup::LayoutStageClear() {
               .addGold = true,
               .stage = true,
               .stars = true,
-              .next = _stageNum < MetaInfo::stageCount,
-              .sound = kWinSound});
+              .next = _stageNum < LastStage(),
+              .sound = kWinSound,
+              .cars = true});
   Refresh_Gold(_gold, true);
   Refresh_Gold(_gold2 - _gold, false);
   LayoutStageCommon();
 }
 
 void GameResultPopup::LayoutStageFailure() {
-  ShowPanels({.gold = true, .stage = true, .stageLose = true, .continueButton = _continue != 0, .sound = kLoseSound});
+  ShowPanels({.gold = true,
+              .stage = true,
+              .stageLose = true,
+              .continueButton = _continue != 0,
+              .sound = kLoseSound,
+              .cars = false});
   SetText(lblContinue, std::to_string(_continue));
   Refresh_Gold(MainManager::HasInstance() ? MainManager::Instance()->GetUserGold() : _gold, true);
   LayoutStageCommon();
@@ -202,8 +210,24 @@ void GameResultPopup::LayoutStageFailure() {
 
 void GameResultPopup::LayoutStageCommon() {
   ShowStars();
+  Refresh_Scroll();
   SetText(lblStageNum, "STAGE " + std::to_string(_stageNum));
   SetActive(lblRemainTime, false);
+}
+
+void GameResultPopup::Refresh_Scroll() {
+  ScrollList_Car* list = scrollList_Car.Get();
+  if (!list || !MainManager::HasInstance()) return;
+  list->Refresh();
+  Handle<ScrollList_Car> cars(list);
+  const float prevLevel = _prevLevel;
+  DelayedExecutor(0, "Refresh_Scroll", [cars, prevLevel] {
+    ScrollList_Car* shown = cars.Get();
+    if (!shown) return;
+    shown->SetCenterIndex(MainManager::Instance()->GetCarIndex());
+    if (prevLevel == -1) return;
+    if (ScrollItem_Car* item = shown->GetCenterItem()) item->SetAnimation(prevLevel);
+  });
 }
 
 void GameResultPopup::LayoutChallenge() {
@@ -345,8 +369,8 @@ bool GameResultPopup::CanAct() { return UIManager::Instance()->IsTopView(GetView
 
 bool GameResultPopup::Press(ui::Button* button, const char* sound) {
   if (!CanAct()) return false;
-  if (button) PlayClickAction(button->transform());
-  AudioManager::Instance()->PlaySFX(sound);
+  if (button) MyUtils::PlayClickAction(&button->transform());
+  MyUtils::PlayClickSound(sound);
   return true;
 }
 

@@ -5,6 +5,7 @@
 // still behind it, so everything here runs on real time. Hidden, not destroyed, so one instance
 // serves every result of a scene; each showing re-reads only the keys it is given.
 #include <array>
+#include <optional>
 #include <string>
 
 #include "engine/tween/Sequence.h"
@@ -12,6 +13,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/data/GameMode.h"
+#include "game/screens/ScrollList_Car.h"
 #include "game/ui/ViewBase.h"
 
 namespace holm {
@@ -44,6 +46,8 @@ class GameResultPopup : public ViewBase {
   void Refresh_Multi();
   // A continue video paid out.
   void RunAdsContinue();
+  // The car list, centred on the car just driven once laid out, its level bar filling up.
+  void Refresh_Scroll();
 
   void OnClickExit();
   void OnClickRetry();
@@ -60,6 +64,7 @@ class GameResultPopup : public ViewBase {
   Handle<ui::Image> imgFlag1, imgFlag2;
   std::array<Handle<ui::Image>, kStarCount> effStar;
   Handle<ui::Button> btnExit, btnRetry, btnContinue, btnNext, btnShare;
+  Handle<ScrollList_Car> scrollList_Car;
 
  private:
   void ReadOptions(const Options& options);
@@ -69,6 +74,8 @@ class GameResultPopup : public ViewBase {
     bool gold = false, addGold = false, stage = false, stars = false, stageLose = false;
     bool challenge = false, challengeLose = false, multi = false, next = false, continueButton = false;
     const char* sound = nullptr;
+    // Only the stage layouts decide about the car list; the others leave it as it was.
+    std::optional<bool> cars;
   };
   void ShowPanels(const Panels& panels);
   void LayoutStageClear();

@@ -6,8 +6,8 @@
 #include "engine/resources/ResourceStore.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Sprite.h"
-#include "game/data/TextManager.h"
 #include "game/progress/MainManager.h"
+#include "game/screens/ScreenText.h"
 #include "game/ui/UIManager.h"
 
 namespace holm {
@@ -22,14 +22,6 @@ constexpr std::array<NoticePopup::Notice, 6> kNotices{{
     {16, TextList::TUTORIAL_7, "Sprites_2/01_ingame/stage_main_mission_passing"},
     {21, TextList::TUTORIAL_8, "Sprites_2/01_ingame/stage_main_mission_lane-change"},
 }};
-
-// Read afresh each time, so a language chosen since the last notice applies.
-std::string CurrentText(TextList entry) {
-  TextManager texts(
-      [](const std::string& path) { return ResourceStore::Get().ReadText(path).value_or(std::string()); },
-      [] { return MainManager::HasInstance() ? static_cast<int>(MainManager::Instance()->language) : 0; });
-  return texts.GetText(entry);
-}
 
 }  // namespace
 
@@ -63,7 +55,7 @@ void NoticePopup::Initialize(const Options& options) {
 
 void NoticePopup::Fill(const Notice& notice) {
   if (ui::Image* icon = imgIcon.Get()) icon->SetSprite(ui::Sprite::Load(notice.icon));
-  if (ui::Text* message = lblMessage.Get()) message->SetText(CurrentText(notice.text));
+  if (ui::Text* message = lblMessage.Get()) message->SetText(ScreenText::Get(notice.text));
   if (ui::Image* bg = imgBg.Get()) bg->SetColor(Vec4(0, 0, 0, 0));
   if (ui::Image* icon = imgIcon.Get()) icon->SetColor(Vec4(1, 1, 1, 0));
   if (ui::Text* message = lblMessage.Get()) message->SetColor(Vec4(1, 1, 1, 0));

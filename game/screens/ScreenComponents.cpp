@@ -5,9 +5,19 @@
 #include "game/screens/IntroScene.h"
 #include "game/screens/IntroView.h"
 #include "game/screens/LoadingPopup.h"
+#include "game/screens/LocalizedLabel.h"
 #include "game/screens/MainScene.h"
+#include "game/screens/MainView.h"
 #include "game/screens/NoticePopup.h"
+#include "game/screens/ScrollItem_Car.h"
+#include "game/screens/ScrollItem_Car2.h"
+#include "game/screens/ScrollItem_Stage.h"
+#include "game/screens/ScrollList_Car.h"
+#include "game/screens/ScrollList_Car2.h"
+#include "game/screens/ScrollList_Stage.h"
+#include "game/screens/ShopPopup.h"
 #include "game/screens/StageEntry.h"
+#include "game/screens/StatusInfoPopup.h"
 
 namespace holm {
 
@@ -16,9 +26,19 @@ void RegisterScreenComponents() {
   registry.Add<IntroScene>("IntroScene");
   registry.Add<IntroView>("IntroView");
   registry.Add<MainScene>("MainScene");
+  registry.Add<MainView>("MainView");
+  registry.Add<ScrollList_Stage>("ScrollList_Stage");
+  registry.Add<ScrollItem_Stage>("ScrollItem_Stage");
+  registry.Add<ScrollList_Car>("ScrollList_Car");
+  registry.Add<ScrollItem_Car>("ScrollItem_Car");
+  registry.Add<ScrollList_Car2>("ScrollList_Car2");
+  registry.Add<ScrollItem_Car2>("ScrollItem_Car2");
+  registry.Add<ShopPopup>("ShopPopup");
+  registry.Add<StatusInfoPopup>("StatusInfoPopup");
   registry.Add<StageEntry>("StageEntry");
   registry.Add<GameResultPopup>("GameResultPopup");
   registry.Add<LoadingPopup>("LoadingPopup");
+  registry.Add<LocalizedLabel>("LocalizedLabel");
   registry.Add<NoticePopup>("NoticePopup");
 }
 

@@ -1,5 +1,6 @@
 #include "game/ui/GameUiComponents.h"
 
+#include "game/ui/CurvedPosUtil.h"
 #include "game/ui/ParticleGenerator.h"
 #include "game/ui/TutorialPointerImage.h"
 #include "game/ui/UISafearea.h"
@@ -12,6 +13,7 @@ void RegisterGameUiComponents() {
   registry.Add<ViewBase>("ViewBase");
   registry.Add<ParticleGenerator>("ParticleGenerator");
   registry.Add<UISafearea>("UISafearea");
+  registry.Add<CurvedPosUtil>("CurvedPosUtil");
   registry.Add<TutorialPointerImage>("TutorialPointerImage");
 }
 

@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "game/progress/MainManager.h"
+#include "game/shell/MyUtils.h"
 #include "game/world/RunReports.h"
 
 namespace holm {
@@ -61,6 +62,8 @@ void CameraControlButton::SetCamera() {
 }
 
 void CameraControlButton::ChangeCameraStatus() {
+  // Only a press of the HUD's camera button changes the kind, so the press feedback lives here.
+  MyUtils::PlayClickAction(&transform());
   if (!_mainCamera) FindCameraParts();
   type = (type + 1) % kCameraTypeCount;
   ApplyFollowerMode();

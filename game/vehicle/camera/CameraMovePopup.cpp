@@ -5,7 +5,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/tween/Tween.h"
-#include "game/shell/AudioManager.h"
+#include "game/shell/MyUtils.h"
 #include "game/ui/UIManager.h"
 
 namespace holm {
@@ -15,13 +15,6 @@ namespace {
 template <typename T>
 Handle<T> ComponentOn(Transform* holder) {
   return holder ? holder->gameObject().GetComponent<T>() : nullptr;
-}
-
-// The standard press feedback: a quick dip in scale, on real time.
-void PlayClickAction(Transform& button) {
-  Sequence press = Tween::NewSequence();
-  press.Append(Tween::Scale(button, 0.9f, 0.05f)).Append(Tween::Scale(button, 1.f, 0.1f));
-  press.SetUpdate(true);
 }
 
 }  // namespace
@@ -97,7 +90,7 @@ bool CameraMovePopup::CanAct() { return UIManager::Instance()->IsTopView(GetView
 
 void CameraMovePopup::OnClickClose() {
   if (!CanAct()) return;
-  if (ui::Button* close = btnClose.Get()) PlayClickAction(close->transform());
+  if (ui::Button* close = btnClose.Get()) MyUtils::PlayClickAction(&close->transform());
   Close();
 }
 
@@ -106,7 +99,7 @@ void CameraMovePopup::BackKeyAction() {
 }
 
 void CameraMovePopup::Close() {
-  AudioManager::Instance()->PlaySFX("Sounds/SFX/GU1");
+  MyUtils::PlayClickSound("Sounds/SFX/GU1");
   StopOrbit();
   UIManager::Instance()->Hide(GetViewName());
   // Taken first: the result it starts may show this view again with a new callback.

@@ -3,6 +3,7 @@
 #include "ShellFixture.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "game/progress/MainManager.h"
 #include "game/screens/MainScene.h"
 #include "game/shell/AudioManager.h"
 #include "game/shell/SceneLoader.h"
@@ -35,6 +36,8 @@ TEST_F(Loading, LobbyAsksForAMatchOnlyWhenTheOptionSaysSo) {
       {"isMulti not a flag", Options().Set("isMulti", 1), false},
       {"isMulti true", Options().Set("isMulti", true), true},
   };
+  // Started first, so that its own start-up messages to the native side are not counted.
+  MainManager::Instance();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     matchRequests.clear();
@@ -45,7 +48,10 @@ TEST_F(Loading, LobbyAsksForAMatchOnlyWhenTheOptionSaysSo) {
       SceneLoader::Instance()->SceneLoad(MainScene::GetScenePath(), 0, GameMode::GM_STAGE, false);
     engine.RunFrames(4);
     ASSERT_EQ(activeScene(), MainScene::GetScenePath());
-    EXPECT_TRUE(bridgeLog->empty());
+    // The lobby itself only asks for the advertisements to be hidden.
+    for (const BridgeCall& call : *bridgeLog)
+      EXPECT_TRUE(call.type == static_cast<int>(SENDTYPE::HIDEAD) || call.type == static_cast<int>(SENDTYPE::HIDEMIDAD))
+          << call.type;
     EXPECT_EQ(matchRequests, c.asks ? std::vector{SENDTYPE::GAME_MULTIGAME} : std::vector<SENDTYPE>{});
   }
 }

@@ -171,7 +171,8 @@ TEST_F(StartUp, LobbySceneClearsItsChildrenAndTheViewStack) {
   ASSERT_NE(ui->Show("IntroView"), nullptr);
   engine.RunFrames(1);
   EXPECT_EQ(script->transform().childCount(), 0);
-  EXPECT_EQ(ui->viewStackCount(), 0);
+  EXPECT_EQ(ui->viewStackCount(), 1) << "only the lobby is left";
+  EXPECT_TRUE(ui->IsTopView("MainView"));
 }
 
 }  // namespace

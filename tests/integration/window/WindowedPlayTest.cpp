@@ -1,5 +1,6 @@
 // The real game in a real X11 window: a person's keys and mouse, sent through the X server, drive
-// stage 1 to its goal, and closing the window ends the game cleanly with the progress saved.
+// stage 1 to its goal, and closing the window ends the game cleanly with the progress saved. A
+// plain start goes from the intro to the lobby, and from there into stage 1 by mouse and by keyboard.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -39,6 +40,11 @@ constexpr Rgb kKnobYellow{255, 201, 60};
 // The close button of the look-around panel after the goal.
 constexpr Spot kLookAroundClose{1016, 660};
 constexpr Rgb kCloseBlue{58, 160, 255};
+// The lobby's opening START button (white once it has faded in) and the first stage button.
+constexpr Spot kLobbyStart{640, 500};
+constexpr Spot kLobbyStartFace{500, 470};
+constexpr Rgb kWhite{255, 255, 255};
+constexpr Spot kLobbyStage1{240, 520};
 
 std::string ReadFile(const fs::path& path) {
   std::ifstream in(path);
@@ -191,6 +197,46 @@ TEST_F(WindowedPlayTest, ASecondCopyOnTheSameDataDirectorySaysOnScreenThatTheGam
   ASSERT_TRUE(exitCode) << "the second copy did not end when its message was closed\n" << Log();
   EXPECT_EQ(*exitCode, 3) << Log();
   EXPECT_NE(Log().find("Another copy of the game is already running"), std::string::npos) << Log();
+}
+
+TEST_F(WindowedPlayTest, APlainStartGoesThroughTheLobbyIntoStage1ByMouseAndByKeyboard) {
+  const fs::path dataDir = _scratch / "data";
+  for (const bool byMouse : {true, false}) {
+    SCOPED_TRACE(byMouse ? "mouse" : "keyboard");
+    std::optional<ChildProcess> game =
+        ChildProcess::Start({HOLMTRACE_EXE, "--data-dir", dataDir.string(), "--seed", "11"},
+                            {{"DISPLAY", _display->name()}, {"SDL_VIDEODRIVER", "x11"}, {"LC_ALL", "en_US.UTF-8"}},
+                            _scratch / "holmtrace.log");
+    ASSERT_TRUE(game);
+    _window = _display->WaitForWindow("Holmtrace", 15s);
+    ASSERT_NE(_window, 0u) << Log();
+    ASSERT_TRUE(WaitFor([&] { return Log().find("Scene/Main loaded") != std::string::npos; }, 20s))
+        << "the intro did not lead to the lobby\n"
+        << Log();
+    ASSERT_TRUE(WaitFor([&] { return Shows(kLobbyStartFace, kWhite); }, 10s)) << "no START on the opening";
+    MoveTo({640, 360});
+    if (byMouse) {
+      Click(kLobbyStart);
+    } else {
+      Xdotool({"key", "Return"});
+    }
+    ASSERT_TRUE(WaitFor([&] { return !Shows(kLobbyStartFace, kWhite); }, 5s)) << "the opening stayed";
+    // The opening fades for a second before the stage list takes presses.
+    std::this_thread::sleep_for(1500ms);
+    if (byMouse) {
+      Click(kLobbyStage1);
+    } else {
+      Xdotool({"key", "Return"});
+    }
+    EXPECT_TRUE(WaitFor([&] { return Log().find("Stage Start : 1") != std::string::npos; }, 5s)) << Log();
+    EXPECT_TRUE(WaitFor([&] { return Log().find("GameScene_4") != std::string::npos; }, 15s))
+        << "stage 1 did not load\n"
+        << Log();
+    ASSERT_TRUE(_display->RequestClose(_window));
+    const std::optional<int> exitCode = game->Wait(10s);
+    ASSERT_TRUE(exitCode) << Log();
+    EXPECT_EQ(*exitCode, 0) << Log();
+  }
 }
 
 }  // namespace
