@@ -133,7 +133,7 @@ GameRun RunGameAndKill(const fs::path& folder, std::optional<std::chrono::micros
   waitpid(child, &status, 0);
   run.endedAfter = std::chrono::duration<double>(Clock::now() - start).count();
   run.phase = PhaseOf(run.progress);
-  if (run.phase == Phase::Finished) {
+  if (!killAfter) {
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
   }
   return run;
