@@ -3,7 +3,7 @@ PRESET ?= release
 BUILD_DIR := build/$(PRESET)
 JOBS ?= $(shell nproc)
 
-.PHONY: run test setup build bench fuzz asan clean
+.PHONY: run test soak setup build bench fuzz asan clean
 
 setup:
 	bash scripts/setup
@@ -19,10 +19,17 @@ run: build
 test: build
 	ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS)
 
+# The long runs (a thousand killed games and more), left out of `make test`.
+soak: build
+	ctest --test-dir $(BUILD_DIR) --output-on-failure -C soak -L soak
+
+# Every suite under AddressSanitizer and UndefinedBehaviorSanitizer. Leaks are reported, except the
+# system libraries' own listed in the suppressions file.
 asan: setup
 	cmake --preset asan
 	cmake --build build/asan -j $(JOBS)
-	ctest --test-dir build/asan --output-on-failure -j $(JOBS) -L engine
+	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitizers/lsan.supp:print_suppressions=0 \
+	  ctest --test-dir build/asan --output-on-failure -j $(JOBS)
 
 bench: build
 	bash scripts/bench $(BUILD_DIR)

@@ -29,7 +29,8 @@ class AtomicFile {
 
   static Contents Read(const std::filesystem::path& path, size_t maxBytes);
   // Creates missing parent folders. False, with the reason in `error`, when any step fails (write,
-  // flush, close, rename); the old file then stays and no temporary file is left.
+  // flush, close, rename); the old file then stays and no temporary file is left. The flush of the
+  // folder comes last and is reported too, although the new content is in place by then.
   static bool Write(const std::filesystem::path& path, std::string_view contents, std::string* error = nullptr);
   // Makes `alias` a second name of the content `existing` holds now, replacing what `alias` named, in
   // one step and without copying; replacing `existing` later leaves `alias` as it is. False where

@@ -1,10 +1,11 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <fstream>
 
-#include "tests/support/TempDir.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Settings.h"
+#include "tests/support/TempDir.h"
 
 using namespace holm;
 
@@ -45,4 +46,9 @@ TEST(Settings, MissingOrBrokenFilesGiveTheDefaults) {
   std::ofstream(dir.path() / "broken.json") << "{\"match\": ";
   EXPECT_EQ(Settings::FromFile(dir.path() / "broken.json").GetInt("match.port", 7301), 7301);
   EXPECT_TRUE(log.Contains("not a JSON object"));
+
+  // A pipe where the file should be is not waited on.
+  ASSERT_EQ(mkfifo((dir.path() / "pipe.json").c_str(), 0600), 0);
+  EXPECT_EQ(Settings::FromFile(dir.path() / "pipe.json").GetInt("match.port", 7301), 7301);
+  EXPECT_TRUE(log.Contains("pipe.json: is not a regular file; using the defaults"));
 }

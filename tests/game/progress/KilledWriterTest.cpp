@@ -133,7 +133,7 @@ GameRun RunGameAndKill(const fs::path& folder, std::optional<std::chrono::micros
   waitpid(child, &status, 0);
   run.endedAfter = std::chrono::duration<double>(Clock::now() - start).count();
   run.phase = PhaseOf(run.progress);
-  if (run.phase == Phase::Finished) {
+  if (!killAfter) {
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
   }
   return run;
@@ -178,7 +178,9 @@ TEST(KilledWriter, LeavesARecordItHadAndLosesNoReportedWrite) {
   std::mt19937 rng(12345);
   const auto micros = [](double seconds) { return static_cast<long>(seconds * 1e6); };
   std::uniform_int_distribution<long> duringStartUp(0, micros(full.startedAfter));
-  std::uniform_int_distribution<long> duringPlay(micros(full.startedAfter), micros(full.endedAfter));
+  // Play kills stop short of the calibrated end: a run that goes faster later would outrun them.
+  std::uniform_int_distribution<long> duringPlay(micros(full.startedAfter),
+                                                 std::max(micros(full.startedAfter), micros(full.endedAfter * 0.8)));
   // Rounds aim at the two phases by turns and go on until enough kills have hit each, so that a
   // machine whose speed changes after the calibration still gets its kills in.
   std::array<int, 4> hits{};

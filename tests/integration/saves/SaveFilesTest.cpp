@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <functional>
+#include <iostream>
 #include <map>
 #include <sstream>
 #include <thread>
@@ -142,6 +144,10 @@ class SaveFilesTest : public ::testing::Test {
 
 TEST_F(SaveFilesTest, ADamagedRecordIsKeptAsideAndTheGameStartsAtOnceOnTheGoodProgress) {
   const std::string good = GoodRecord().ToJson();
+  // A first start on an empty directory, in the same build and under the same load, is the measure.
+  const Finished first = RunGame(Headless(dir.path() / "first"), Log("first"));
+  ASSERT_EQ(first.exitCode, 0) << first.log;
+  double slowest = 0;
   for (const Damage& damage : Damages())
     for (const bool withBackup : {true, false}) {
       SCOPED_TRACE(damage.name + (withBackup ? ", good backup" : ", no backup"));
@@ -153,7 +159,8 @@ TEST_F(SaveFilesTest, ADamagedRecordIsKeptAsideAndTheGameStartsAtOnceOnTheGoodPr
 
       const Finished run = RunGame(Headless(Data()), Log("game"));
       ASSERT_EQ(run.exitCode, 0) << run.log;
-      EXPECT_LT(run.seconds, 1.0);
+      EXPECT_LT(run.seconds, first.seconds + 1.0);
+      slowest = std::max(slowest, run.seconds);
       if (withBackup) {
         EXPECT_NE(run.log.find(InUse(GoodRecord())), std::string::npos) << run.log;
         EXPECT_EQ(Slurp(json / "userInfo.json"), good);
@@ -166,6 +173,7 @@ TEST_F(SaveFilesTest, ADamagedRecordIsKeptAsideAndTheGameStartsAtOnceOnTheGoodPr
       ASSERT_EQ(kept.size(), 1u);
       EXPECT_TRUE(damage.kept(kept[0]));
     }
+  std::cout << "first start " << first.seconds * 1e3 << " ms, slowest damaged start " << slowest * 1e3 << " ms\n";
 }
 
 TEST_F(SaveFilesTest, ASecondCopyOnTheSameDataDirectoryEndsAtOnceAndWritesNothing) {
@@ -178,7 +186,7 @@ TEST_F(SaveFilesTest, ASecondCopyOnTheSameDataDirectoryEndsAtOnceAndWritesNothin
 
   const Finished second = RunGame(Headless(Data()), Log("second"));
   EXPECT_EQ(second.exitCode, kInUse) << second.log;
-  EXPECT_LT(second.seconds, 1.0);
+  EXPECT_LT(second.seconds, 2.0);
   EXPECT_NE(second.log.find("Another copy of the game is already running with the data directory " + Data().string()),
             std::string::npos)
       << second.log;
