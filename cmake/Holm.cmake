@@ -1,6 +1,6 @@
 # Build helpers shared by every module.
 
-set(HOLM_WARNINGS -Wall -Wextra -Wshadow -Wno-unused-parameter -Wno-missing-field-initializers)
+set(HOLM_WARNINGS -Wall -Wextra -Wshadow -Wno-unused-parameter)
 if(HOLM_WERROR)
   list(APPEND HOLM_WARNINGS -Werror)
 endif()

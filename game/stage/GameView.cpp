@@ -1,14 +1,12 @@
 #include "game/stage/GameView.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/routine/Routines.h"
 #include "engine/template/TemplateInstantiator.h"
 #include "game/data/MetaInfo.h"
-#include "game/data/Units.h"
 #include "game/services/AdaptManager.h"
 #include "game/shell/AudioManager.h"
 #include "game/stage/ControlPlaces.h"
@@ -16,6 +14,7 @@
 #include "game/stage/NoticeSign.h"
 #include "game/stage/ResultPresenter.h"
 #include "game/stage/RunEnd.h"
+#include "game/stage/SpeedGauges.h"
 #include "game/ui/UIManager.h"
 #include "game/world/CameraKind.h"
 #include "game/world/CarPathObject.h"
@@ -25,10 +24,6 @@ namespace holm {
 namespace {
 
 constexpr const char* kDriveLoop = "Sounds/SFX/GS5";
-
-void SetText(const Handle<ui::Text>& label, const std::string& text) {
-  if (ui::Text* t = label.Get()) t->SetText(text);
-}
 
 bool IsCockpit(const RunCamera& camera) {
   return static_cast<CameraKind>(camera.GetCameraType()) == CameraKind::FirstPerson;
@@ -480,7 +475,7 @@ void GameView::Refresh() {
   SetShown(_widgets.imgFront, camera && IsCockpit(*camera) && _isShowFront);
   RefreshTimer();
   RefreshLoopSound();
-  if (RunControl* gear = Control("btnGear")) gear->SetPointer(_isOnParkingArea);
+  if (RunControl* gear = Control(_widgets.btnGear)) gear->SetPointer(_isOnParkingArea);
   _lesson.Work(LessonScene(), _gP, _stageNumber);
 }
 
@@ -513,8 +508,8 @@ void GameView::RefreshLoopSound() {
 RunLesson::Scene GameView::LessonScene() {
   return {_widgets,
           Camera(),
-          Control("btnGear"),
-          Control("btnBreakAccel"),
+          Control(_widgets.btnGear),
+          Control(_widgets.btnBreakAccel),
           _engineAudio.Get(),
           _progress->GetControlType(),
           [this](bool isPause) { SetPauseObject(isPause); }};
@@ -565,26 +560,16 @@ void GameView::SetShowUi(bool isShow, bool isShowFront_p) {
 void GameView::Update() {
   const RunPlayerCar* player = Player();
   if (!player || !_missionObject) return;
-  const float kmh = player->GetSpeed() * kKmhPerMps;
-  SetText(_widgets.lblSpeed, std::to_string(std::lround(kmh)));
   const RunCamera* camera = Camera();
-  if (!camera || !IsCockpit(*camera)) return;
-  // 110 degrees at 2000 rpm down to 0 at 5000; 146 degrees at standstill down to 0 at 80 km/h.
-  if (GameObject* needle = _widgets.objFrontGuage1.Get())
-    needle->transform().SetLocalEulerAngles(Vec3(0, 0, ((player->GetEngineRpm() - 2000) / -3000 + 1) * 110));
-  if (GameObject* needle = _widgets.objFrontGuage2.Get())
-    needle->transform().SetLocalEulerAngles(Vec3(0, 0, (1 - kmh / 80) * 146));
+  SpeedGauges::Draw(_widgets, player->GetSpeed(), player->GetEngineRpm(), camera && IsCockpit(*camera));
 }
 
 void GameView::ReleaseControls() {
-  for (const char* name : {"btnBreakAccel", "btnHand", "btnGear"})
-    if (RunControl* control = Control(name)) control->ReleasePointer();
+  for (const Handle<GameObject>* widget : {&_widgets.btnBreakAccel, &_widgets.btnHand, &_widgets.btnGear})
+    if (RunControl* control = Control(*widget)) control->ReleasePointer();
 }
 
-RunControl* GameView::Control(const std::string& name) const {
-  const Handle<GameObject>& widget = name == "btnGear"   ? _widgets.btnGear
-                                     : name == "btnHand" ? _widgets.btnHand
-                                                         : _widgets.btnBreakAccel;
+RunControl* GameView::Control(const Handle<GameObject>& widget) {
   return widget ? widget->GetComponent<RunControl>() : nullptr;
 }
 

@@ -121,7 +121,7 @@ class GameView : public ViewBase, public RunReports {
   LambdaFunc Action(GameAction action, Options options = {});
 
   void ReleaseControls();
-  RunControl* Control(const std::string& name) const;
+  static RunControl* Control(const Handle<GameObject>& widget);
   RunCamera* Camera() const;
   RunPlayerCar* Player() const;
   RunLesson::Scene LessonScene();
