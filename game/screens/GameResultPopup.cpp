@@ -231,14 +231,19 @@ void GameResultPopup::Refresh_Scroll() {
 }
 
 void GameResultPopup::LayoutChallenge() {
-  ShowPanels({.gold = true, .addGold = true, .challenge = _win, .challengeLose = !_win, .sound = kWinSound});
+  ShowPanels({.gold = true,
+              .addGold = true,
+              .challenge = _win,
+              .challengeLose = !_win,
+              .sound = kWinSound,
+              .cars = std::nullopt});
   SetText(lblChallenge, "0");
   Refresh_Gold(_gold, true);
   CountChallengeReward();
 }
 
 void GameResultPopup::LayoutMulti() {
-  ShowPanels({.multi = true, .sound = _win ? kWinSound : kLoseSound});
+  ShowPanels({.multi = true, .sound = _win ? kWinSound : kLoseSound, .cars = std::nullopt});
   SetPlayerPanels();
   Refresh_Multi();
 }
