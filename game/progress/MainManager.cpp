@@ -9,6 +9,7 @@
 #include "engine/resources/ResourceStore.h"
 #include "game/data/ACHIEVEMENT.h"
 #include "game/data/LEADERBOARD.h"
+#include "game/progress/NativeEventReceivers.h"
 #include "game/progress/StageProgressRules.h"
 #include "game/progress/UUID.h"
 #include "game/services/AdaptManager.h"
@@ -109,6 +110,7 @@ void MainManager::ListenToNativeSide(AdaptManager& adapt) {
   adapt.SetReceiver(RECVTYPE::INAPPLIST, [this](int, const std::vector<std::string>& fields) {
     for (size_t i = 0; i < fields.size() && i < InAppPriceList.size(); ++i) InAppPriceList[i] = fields[i];
   });
+  NativeEventReceivers::Register(adapt, *this);
 }
 
 void MainManager::StartServices() {
