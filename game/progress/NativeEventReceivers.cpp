@@ -34,6 +34,7 @@ std::optional<int> ParseInt(const std::string& field) {
 
 void NativeEventReceivers::Register(AdaptManager& adapt, MainManager& main) {
   const auto self = std::make_shared<NativeEventReceivers>(main);
+  adapt.SetRecordVersion([&main] { return main.GetUserInfo().saveCount; });
   auto plain = [&adapt, self](RECVTYPE type, void (NativeEventReceivers::*handler)()) {
     adapt.SetReceiver(type, [self, handler](int, const Fields&) { ((*self).*handler)(); });
   };

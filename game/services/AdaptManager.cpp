@@ -67,7 +67,15 @@ void AdaptManager::Update() {
       [this](const std::string& receiver, const std::string& message) { DeliverToReceiver(receiver, message); });
 }
 
-void AdaptManager::SetBridge(std::unique_ptr<INativeBridge> bridge) { _bridge = std::move(bridge); }
+void AdaptManager::SetBridge(std::unique_ptr<INativeBridge> bridge) {
+  _bridge = std::move(bridge);
+  if (_bridge && _recordVersion) _bridge->WatchRecord(_recordVersion);
+}
+
+void AdaptManager::SetRecordVersion(std::function<int()> saveCount) {
+  _recordVersion = std::move(saveCount);
+  if (_bridge && _recordVersion) _bridge->WatchRecord(_recordVersion);
+}
 
 bool AdaptManager::HasBridge(SENDTYPE type) const {
   if (_bridge) return true;

@@ -29,6 +29,8 @@ class AdaptManager : public MonoSingleton<AdaptManager> {
   void Update() override;
 
   void SetBridge(std::unique_ptr<INativeBridge> bridge);
+  // Handed to this and every later native side (INativeBridge::WatchRecord).
+  void SetRecordVersion(std::function<int()> saveCount);
   INativeBridge* bridge() const { return _bridge.get(); }
   void SetMatchRequestHandler(MatchRequestHandler handler) { _matchRequests = std::move(handler); }
   // Replaces the receiver of `type`; answers of a kind nobody takes are ignored.
@@ -102,6 +104,7 @@ class AdaptManager : public MonoSingleton<AdaptManager> {
 
   std::unique_ptr<INativeBridge> _bridge;
   MatchRequestHandler _matchRequests;
+  std::function<int()> _recordVersion;
   std::map<RECVTYPE, Receiver> _receivers;
   std::map<RECVTYPE, std::vector<Receiver>> _followers;
 };

@@ -3,6 +3,8 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "game/services/HouseAdCard.h"
 #include "game/services/HouseAdMiddle.h"
+#include "game/services/NativeToast.h"
+#include "game/services/StoreConfirmPopup.h"
 
 namespace holm {
 
@@ -10,6 +12,8 @@ void RegisterServiceComponents() {
   ComponentRegistry& registry = ComponentRegistry::Get();
   registry.Add<HouseAdCard>("HouseAdCard");
   registry.Add<HouseAdMiddle>("HouseAdMiddle");
+  registry.Add<NativeToast>("NativeToast");
+  registry.Add<StoreConfirmPopup>("StoreConfirmPopup");
 }
 
 }  // namespace holm
