@@ -10,8 +10,10 @@
 #include "game/data/GameMode.h"
 #include "game/data/TextList.h"
 #include "game/data/TextManager.h"
+#include "game/progress/CloudRecordKeeper.h"
 #include "game/progress/MainManager.h"
 #include "game/progress/UserInfo.h"
+#include "game/services/GPGSManager.h"
 #include "game/shell/AudioManager.h"
 #include "game/shell/SceneLoader.h"
 #include "game/shell/ScenePaths.h"
@@ -35,6 +37,7 @@ std::optional<int> ParseInt(const std::string& field) {
 void NativeEventReceivers::Register(AdaptManager& adapt, MainManager& main) {
   const auto self = std::make_shared<NativeEventReceivers>(main);
   adapt.SetRecordVersion([&main] { return main.GetUserInfo().saveCount; });
+  GPGSManager::Instance()->SetRecordKeeper(std::make_shared<CloudRecordKeeper>(main));
   auto plain = [&adapt, self](RECVTYPE type, void (NativeEventReceivers::*handler)()) {
     adapt.SetReceiver(type, [self, handler](int, const Fields&) { ((*self).*handler)(); });
   };

@@ -1,7 +1,8 @@
 #pragma once
 // The native side's answers that change the player's record, the match flags or the music: taken
 // here, on the progress side, and handed to MainManager's own operations. The screens that show the
-// change follow through AdaptManager::AddFollower.
+// change follow through AdaptManager::AddFollower. The services that must read or replace the
+// record (the store's journal, the cloud copy) are handed it here too.
 #include <string>
 #include <vector>
 
