@@ -19,7 +19,9 @@ auto Progress(const UserInfo& user) {
   const long long cars = std::count(user.carList.begin(), user.carList.end(), true);
   const long long exp = std::accumulate(user.carExpList.begin(), user.carExpList.end(), 0LL);
   const long long scores = std::accumulate(user.score.begin(), user.score.end(), 0LL);
-  return std::make_tuple(static_cast<long long>(user.starList.size()), stars, cars, exp, scores);
+  // The list may hold zeros for stages not cleared.
+  const long long cleared = std::count_if(user.starList.begin(), user.starList.end(), [](int32_t s) { return s > 0; });
+  return std::make_tuple(cleared, stars, cars, exp, scores);
 }
 
 }  // namespace
