@@ -1,7 +1,7 @@
 #pragma once
 // A real nginx on a free loopback port, configured in a temporary folder: static files under
-// root(), WebDAV PUT and DELETE under "/dav/", answers throttled to a crawl under "/slow/". Stopped
-// when this goes away.
+// root(), WebDAV PUT and DELETE under "/dav/", answers throttled to a crawl under "/slow/", and
+// "/collect", which answers 204 and logs each request in collectLog(). Stopped when this goes away.
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <signal.h>
@@ -46,6 +46,7 @@ class NginxServer {
   std::filesystem::path root() const { return _dir.path() / "www"; }
   std::string url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(_port) + path; }
   int port() const { return _port; }
+  std::filesystem::path collectLog() const { return _dir.path() / "collect.log"; }
 
   void WriteFile(const std::string& path, const std::string& bytes) const {
     const std::filesystem::path file = root() / path;
@@ -99,7 +100,8 @@ class NginxServer {
          << "  scgi_temp_path " << dir << "/scgi;\n"
          << "  server {\n    listen 127.0.0.1:" << port << ";\n    root " << root().string() << ";\n"
          << "    location /dav/ { dav_methods PUT DELETE; create_full_put_path on; client_max_body_size 8m; }\n"
-         << "    location /slow/ { limit_rate 1; }\n  }\n}\n";
+         << "    location /slow/ { limit_rate 1; }\n"
+         << "    location = /collect { access_log " << dir << "/collect.log; return 204; }\n  }\n}\n";
   }
 
   void Start(const std::filesystem::path& binary, int port) {

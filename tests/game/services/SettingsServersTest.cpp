@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <thread>
 
@@ -15,8 +17,9 @@ using namespace holm::shelltest;
 
 namespace {
 
-// A desktop has no network country, so the consent server from the settings decides.
-class ConsentServer : public ShellTest {
+// The servers the settings name: the consent check (a desktop has no network country, so the
+// server decides) and the analytics endpoint.
+class SettingsServers : public ShellTest {
  protected:
   void SetUp() override {
     if (!server.running()) GTEST_SKIP() << "nginx is not installed (scripts/setup installs it)";
@@ -42,7 +45,7 @@ class ConsentServer : public ShellTest {
   test::NginxServer server;
 };
 
-TEST_F(ConsentServer, TheAnswerDecidesAndEveryFailureMeansNo) {
+TEST_F(SettingsServers, TheAnswerDecidesAndEveryFailureMeansNo) {
   struct Case {
     const char* name;
     std::string path;
@@ -67,12 +70,26 @@ TEST_F(ConsentServer, TheAnswerDecidesAndEveryFailureMeansNo) {
   }
 }
 
-TEST_F(ConsentServer, AServerThatIsDownMeansNo) {
+TEST_F(SettingsServers, AServerThatIsDownMeansNo) {
   const std::string url = server.url("/ip/eu");
   server.Stop();
   RunCheck(url);
   EXPECT_FALSE(GdprManager::Instance()->isGdprPopOn);
   EXPECT_EQ(GdprManager::Instance()->getGdprCheckOn(), 0);
+}
+
+TEST_F(SettingsServers, AnalyticsLinesArePostedToTheEndpoint) {
+  WriteDataFile("/settings.json", R"({"analytics": {"url": ")" + server.url("/collect") + "\"}}");
+  Settings::Reopen();
+  AdaptManager::Instance()->SendFirebaseEvent("StageEnter", {{"stage", "3"}});
+  std::string posted;
+  for (int i = 0; i < 400 && posted.find("POST /collect") == std::string::npos; ++i) {
+    engine.RunFrames(1);
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    std::ifstream in(server.collectLog());
+    posted.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+  EXPECT_NE(posted.find("POST /collect"), std::string::npos);
 }
 
 }  // namespace
