@@ -94,9 +94,9 @@ TEST_F(Catalogue, ElevenGamesNeverComplete) {
 TEST_F(Catalogue, AHostileFileNameIsNeverWritten) {
   Publish(12, "..%2F..%2Fevil");
   EXPECT_FALSE(Fetch()->m_bDownloadDone);
+  EXPECT_FALSE(std::filesystem::exists(dataDir().parent_path() / "evil.png"));
   for (const auto& entry : std::filesystem::recursive_directory_iterator(dataDir()))
-    if (entry.path().filename().string().find("evil") != std::string::npos)
-      EXPECT_EQ(entry.path().parent_path(), dataDir() / MoreManager::kCacheFolder);
+    EXPECT_EQ(entry.path().filename().string().find("evil"), std::string::npos) << entry.path();
 }
 
 TEST_F(Catalogue, AServerThatIsDownLeavesItNotDone) {
