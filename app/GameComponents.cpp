@@ -5,6 +5,7 @@
 #include "game/screens/IntroScene.h"
 #include "game/screens/ScreenComponents.h"
 #include "game/screens/StageEntry.h"
+#include "game/services/ServiceComponents.h"
 #include "game/stage/StageComponents.h"
 #include "game/ui/GameUiComponents.h"
 #include "game/vehicle/camera/CameraComponents.h"
@@ -16,6 +17,7 @@ namespace holm {
 
 void RegisterGameComponents() {
   RegisterGameUiComponents();
+  RegisterServiceComponents();
   RegisterWorldComponents();
   RegisterStageComponents();
   RegisterScreenComponents();

@@ -11,6 +11,7 @@
 #include "game/data/LEADERBOARD.h"
 #include "game/progress/AdsPacing.h"
 #include "game/progress/CarRules.h"
+#include "game/progress/NativeEventReceivers.h"
 #include "game/progress/Saturating.h"
 #include "game/progress/StageProgressRules.h"
 #include "game/progress/SubstituteOpponent.h"
@@ -118,6 +119,7 @@ void MainManager::ListenToNativeSide(AdaptManager& adapt) {
   adapt.SetReceiver(RECVTYPE::INAPPLIST, [this](int, const std::vector<std::string>& fields) {
     for (size_t i = 0; i < fields.size() && i < InAppPriceList.size(); ++i) InAppPriceList[i] = fields[i];
   });
+  NativeEventReceivers::Register(adapt, *this);
 }
 
 void MainManager::StartServices() {

@@ -10,6 +10,7 @@
 #include "game/services/AdmobManager.h"
 #include "game/services/DesktopNativeBridge.h"
 #include "game/services/GPGSManager.h"
+#include "game/services/HttpClient.h"
 #include "game/shell/SceneLoader.h"
 #include "game/shell/ScenePaths.h"
 
@@ -60,12 +61,21 @@ void AdaptManager::Initialize() {
 }
 
 void AdaptManager::Update() {
+  HttpClient::Shared().Poll();
   if (!_bridge) return;
   _bridge->Deliver(
       [this](const std::string& receiver, const std::string& message) { DeliverToReceiver(receiver, message); });
 }
 
-void AdaptManager::SetBridge(std::unique_ptr<INativeBridge> bridge) { _bridge = std::move(bridge); }
+void AdaptManager::SetBridge(std::unique_ptr<INativeBridge> bridge) {
+  _bridge = std::move(bridge);
+  if (_bridge && _recordVersion) _bridge->WatchRecord(_recordVersion);
+}
+
+void AdaptManager::SetRecordVersion(std::function<int()> saveCount) {
+  _recordVersion = std::move(saveCount);
+  if (_bridge && _recordVersion) _bridge->WatchRecord(_recordVersion);
+}
 
 bool AdaptManager::HasBridge(SENDTYPE type) const {
   if (_bridge) return true;
@@ -119,6 +129,7 @@ void AdaptManager::SendToastMessage(const std::string& msg) { send(SENDTYPE::TOA
 void AdaptManager::SendToastQuickMessage(const std::string& msg) { send(SENDTYPE::TOAST_QUICK, msg); }
 
 void AdaptManager::SendMultiplay() { ToMatchManager(SENDTYPE::GAME_MULTIGAME, 0, ""); }
+void AdaptManager::SendMultiplay_MapIndex(int mapIndex) { ToMatchManager(SENDTYPE::GAME_MAPINDEX, mapIndex, ""); }
 void AdaptManager::SendGameCrossData(const std::string& data) { ToMatchManager(SENDTYPE::GAME_CROSSDATA, 0, data); }
 void AdaptManager::SendGameRematch() { ToMatchManager(SENDTYPE::GAME_REMATCH, 0, ""); }
 void AdaptManager::SendGameExit() { ToMatchManager(SENDTYPE::GAME_EXIT, 0, ""); }
@@ -136,7 +147,9 @@ void AdaptManager::ToMatchManager(SENDTYPE type, int number1, const std::string&
 }
 
 void AdaptManager::DeliverToReceiver(const std::string& receiver, const std::string& message) {
-  if (receiver == "AdaptReceive")
+  if (message.size() > kMessageLimit)
+    Log::Warn("AdaptManager {}: dropped a message of {} bytes", Printable(receiver), message.size());
+  else if (receiver == "AdaptReceive")
     AdaptReceive(message);
   else if (receiver == "AdaptReceiveInt")
     AdaptReceiveInt(message);
@@ -180,9 +193,35 @@ void AdaptManager::AdaptReceiveByteArray(const std::string& text) {
   Receive(static_cast<RECVTYPE>(*type));
 }
 
+size_t AdaptManager::RequiredStrings(RECVTYPE type) {
+  switch (type) {
+    case RECVTYPE::APPNAME:
+    case RECVTYPE::APPVERSION:
+    case RECVTYPE::NATION:
+    case RECVTYPE::SAVEDGAME_LOAD:
+    case RECVTYPE::GAME_CROSSDATA:
+      return 1;
+    case RECVTYPE::GAME_MATCHROOMCREATE:
+      return 2;
+    case RECVTYPE::GAME_MATCHSTART:
+      return 5;
+    default:
+      return 0;
+  }
+}
+
 void AdaptManager::Receive(RECVTYPE type, int intData, const std::vector<std::string>& strData) {
+  if (strData.size() < RequiredStrings(type)) {
+    Log::Warn("AdaptManager: event {} with {} strings dropped", static_cast<int>(type), strData.size());
+    return;
+  }
   const auto receiver = _receivers.find(type);
   if (receiver != _receivers.end() && receiver->second) receiver->second(intData, strData);
+  const auto followers = _followers.find(type);
+  if (followers == _followers.end()) return;
+  // A follower may add followers; run the ones present now.
+  const std::vector<Receiver> current = followers->second;
+  for (const Receiver& follower : current) follower(intData, strData);
 }
 
 }  // namespace holm

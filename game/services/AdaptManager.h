@@ -29,10 +29,15 @@ class AdaptManager : public MonoSingleton<AdaptManager> {
   void Update() override;
 
   void SetBridge(std::unique_ptr<INativeBridge> bridge);
+  // Handed to this and every later native side (INativeBridge::WatchRecord).
+  void SetRecordVersion(std::function<int()> saveCount);
   INativeBridge* bridge() const { return _bridge.get(); }
   void SetMatchRequestHandler(MatchRequestHandler handler) { _matchRequests = std::move(handler); }
   // Replaces the receiver of `type`; answers of a kind nobody takes are ignored.
   void SetReceiver(RECVTYPE type, Receiver receiver) { _receivers[type] = std::move(receiver); }
+  // Runs after the receiver of `type`: the screens that show what the answer changed refresh here.
+  void AddFollower(RECVTYPE type, Receiver follower) { _followers[type].push_back(std::move(follower)); }
+  void ClearFollowers(RECVTYPE type) { _followers.erase(type); }
 
   // The three forms of the native side's "recv".
   void send(SENDTYPE type, int number1 = 0, int number2 = 0, int number3 = 0);
@@ -67,6 +72,7 @@ class AdaptManager : public MonoSingleton<AdaptManager> {
   void SendToastMessage(const std::string& msg);
   void SendToastQuickMessage(const std::string& msg);
   void SendMultiplay();
+  void SendMultiplay_MapIndex(int mapIndex);
   void SendGameCrossData(const std::string& data);
   void SendGameRematch();
   void SendGameExit();
@@ -83,7 +89,13 @@ class AdaptManager : public MonoSingleton<AdaptManager> {
   void ReceiveString(RECVTYPE type, const std::vector<std::string>& strData) { Receive(type, 0, strData); }
   // The bytes are dropped.
   void ReceiveByteArray(RECVTYPE type, const std::vector<uint8_t>&) { Receive(type); }
+  // Drops an event with fewer strings than its kind needs.
   void Receive(RECVTYPE type, int intData = 0, const std::vector<std::string>& strData = {});
+
+  // Longer texts are dropped unread: the longest real answer is a ghost drive.
+  static constexpr size_t kMessageLimit = 4u << 20;
+  // How many strings an event of `type` must carry.
+  static size_t RequiredStrings(RECVTYPE type);
 
  private:
   void DeliverToReceiver(const std::string& receiver, const std::string& message);
@@ -92,7 +104,9 @@ class AdaptManager : public MonoSingleton<AdaptManager> {
 
   std::unique_ptr<INativeBridge> _bridge;
   MatchRequestHandler _matchRequests;
+  std::function<int()> _recordVersion;
   std::map<RECVTYPE, Receiver> _receivers;
+  std::map<RECVTYPE, std::vector<Receiver>> _followers;
 };
 
 }  // namespace holm

@@ -2,7 +2,11 @@
 
 #include <cctype>
 
+#include "engine/core/Time.h"
 #include "engine/platform/Preferences.h"
+#include "engine/platform/Settings.h"
+#include "engine/scene/GameObject.h"
+#include "game/services/HttpClient.h"
 
 namespace holm {
 
@@ -30,6 +34,11 @@ bool GdprManager::Init() {
 
 bool GdprManager::checkGdprOn() {
   if (getGdprCheckOn() == 0) return false;
+  const std::string server = Settings::Get().GetString("consent.checkIpUrl");
+  if (isNoCountryCode && !server.empty()) {
+    checkIp(server);
+    return false;
+  }
   if (!isNoCountryCode && isEu) {
     isGDPROptionBtnOn = true;
     isGdprPopOn = true;
@@ -37,6 +46,36 @@ bool GdprManager::checkGdprOn() {
   }
   setNoEu();
   return false;
+}
+
+void GdprManager::checkIp(const std::string& str_url) {
+  isGdprIpChecking = true;
+  isGdprIpCheckTimerEnd = false;
+  fGdprCheckIpDt = 0;
+  const int check = ++_checkNumber;
+  Handle<GdprManager> self(this);
+  HttpRequest request{.url = str_url, .timeoutMs = static_cast<long>(GDPR_CHECKIP_ENDTIME * 1000), .maxBytes = 1024};
+  HttpClient::Shared().Send(std::move(request), [self, check](const HttpResponse& response) {
+    GdprManager* manager = self.Get();
+    if (!manager || check != manager->_checkNumber || !manager->isGdprIpChecking) return;
+    manager->OnIpAnswer(response.Succeeded() && !response.body.empty() && response.body.front() == 'Y');
+  });
+}
+
+void GdprManager::OnIpAnswer(bool inEu) {
+  isGdprIpChecking = false;
+  if (!inEu) return setNoEu();
+  isGDPROptionBtnOn = true;
+  isGdprPopOn = true;
+}
+
+void GdprManager::Update() {
+  if (!isGdprIpChecking) return;
+  fGdprCheckIpDt += Time::unscaledDeltaTime();
+  if (fGdprCheckIpDt < GDPR_CHECKIP_ENDTIME) return;
+  isGdprIpChecking = false;
+  isGdprIpCheckTimerEnd = true;
+  setNoEu();
 }
 
 bool GdprManager::IsEuCountry() const {

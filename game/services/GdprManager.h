@@ -25,8 +25,13 @@ class GdprManager : public KeptInstance<GdprManager> {
 
   // Runs when the manager is created: stores the network country and reads the stored consent.
   bool Init();
-  // Once at start-up, after Init: true when the consent screen must be shown.
+  // Once at start-up, after Init: true when the consent screen must be shown. Without a network
+  // country, a consent server set in the settings ("consent.checkIpUrl") is asked instead.
   bool checkGdprOn();
+  // Asks the server whether the player is in the EU (an answer beginning with "Y"); no answer
+  // within GDPR_CHECKIP_ENDTIME seconds, or any failure, counts as no.
+  void checkIp(const std::string& str_url);
+  void Update() override;
   bool IsEuCountry() const;
 
   std::string getCountry() const;
@@ -50,6 +55,11 @@ class GdprManager : public KeptInstance<GdprManager> {
 
  protected:
   void OnKept() override { Init(); }
+
+ private:
+  void OnIpAnswer(bool inEu);
+  // Tells a late answer from the check it belonged to.
+  int _checkNumber = 0;
 };
 
 }  // namespace holm

@@ -23,6 +23,10 @@ class INativeBridge {
 
   // Hands every answer made since the last call to `sink`, oldest first.
   virtual void Deliver(const MessageSink& sink) = 0;
+
+  // The player record's save count, which rises with each write: a side whose answers must reach
+  // the record exactly once (purchases) checks them against it. A phone's store keeps its own books.
+  virtual void WatchRecord(std::function<int()> /*saveCount*/) {}
 };
 
 }  // namespace holm

@@ -27,6 +27,7 @@
 #include "game/screens/ScreenComponents.h"
 #include "game/services/AdaptManager.h"
 #include "game/services/GdprManager.h"
+#include "game/services/ServiceComponents.h"
 #include "game/stage/StageComponents.h"
 #include "game/ui/GameUiComponents.h"
 #include "game/world/WorldComponents.h"
@@ -86,6 +87,7 @@ inline void RegisterShellTestTypes() {
   RegisterUiComponents();
   RegisterAudioComponents();
   RegisterGameUiComponents();
+  RegisterServiceComponents();
   RegisterWorldComponents();
   RegisterStageComponents();
   RegisterScreenComponents();
