@@ -1,6 +1,7 @@
 # Build helpers shared by every module.
 
-set(HOLM_WARNINGS -Wall -Wextra -Wshadow -Wno-unused-parameter)
+# Designated initialisers leave fields to their defaults on purpose; GCC would warn on each one.
+set(HOLM_WARNINGS -Wall -Wextra -Wshadow -Wno-unused-parameter -Wno-missing-field-initializers)
 if(HOLM_WERROR)
   list(APPEND HOLM_WARNINGS -Werror)
 endif()
