@@ -7,8 +7,10 @@
 #include "engine/routine/Routines.h"
 #include "engine/template/TemplateInstantiator.h"
 #include "game/data/MetaInfo.h"
+#include "game/data/UIConstants.h"
 #include "game/services/AdaptManager.h"
 #include "game/shell/AudioManager.h"
+#include "game/shell/MyUtils.h"
 #include "game/stage/ControlPlaces.h"
 #include "game/stage/MapTool.h"
 #include "game/stage/NoticeSign.h"
@@ -517,27 +519,33 @@ RunLesson::Scene GameView::LessonScene() {
 
 // ---- buttons and HUD state ----
 
+void GameView::Pressed(const Handle<ui::Button>& button) {
+  if (ui::Button* pressed = button.Get()) MyUtils::PlayClickAction(&pressed->transform());
+  MyUtils::PlayClickSound(UIConstants::DefaultButtonSound);
+}
+
 void GameView::OnClickPause() {
   if (!UIManager::Instance()->IsTopView(GetViewName()) || lockButton()) return;
-  PlaySFX("Sounds/SFX/GU1");
+  Pressed(_widgets.btnPause);
   RunGameAction(GameAction::GA_PAUSE);
 }
 
 void GameView::OnClickItem() {
   if (!UIManager::Instance()->IsTopView(GetViewName()) || lockButton()) return;
-  PlaySFX("Sounds/SFX/GU1");
+  Pressed(_widgets.btnItem);
   RunGameAction(GameAction::GA_ITEMUSE);
 }
 
 void GameView::OnClickCamera() {
   if (!UIManager::Instance()->IsTopView(GetViewName()) || lockButton()) return;
-  PlaySFX("Sounds/SFX/GU1");
+  // The camera button swells itself as it changes the camera.
+  MyUtils::PlayClickSound(UIConstants::DefaultButtonSound);
   if (RunCamera* camera = Camera()) camera->ChangeCameraStatus();
 }
 
 void GameView::OnClickEngine() {
   if (!UIManager::Instance()->IsTopView(GetViewName()) || lockButton()) return;
-  PlaySFX("Sounds/SFX/GU1");
+  Pressed(_widgets.btnEngine);
   PlaySFX("Sounds/SFX/GS6");
   _lesson.Advance();
   if (ui::Button* engine = _widgets.btnEngine.Get()) engine->SetInteractable(false);

@@ -93,6 +93,8 @@ class GameView : public ViewBase, public RunReports {
   const GameViewWidgets& widgets() const { return _widgets; }
 
  private:
+  // The press feedback of a HUD button: its swell and the confirm sound.
+  void Pressed(const Handle<ui::Button>& button);
   void BeginPlay();
   void HoldForCountdown();
   void StartClock();
