@@ -226,3 +226,17 @@ TEST_F(SceneRendering, HeadlessFramesWalkNothingUntilADrawIsAskedFor) {
   engine.RemoveSystem(&recorded);
   engine.AddSystem(system.get());
 }
+
+TEST_F(SceneRendering, MirrorsTakeTurnsOnceTheyHaveAPictureOfTheirSize) {
+  AddCamera();
+  std::vector<Camera*> mirrors;
+  for (const char* name : {"MirrorL", "MirrorR"}) {
+    mirrors.push_back(GameObject::Create(name)->AddComponent<Camera>());
+    mirrors.back()->targetTexture = std::make_shared<RenderTexture>(64, 32);
+  }
+  EXPECT_EQ(Frame().views, 3) << "every mirror gets a first picture";
+  EXPECT_EQ(Frame().views, 2) << "then one of the two each frame";
+  EXPECT_EQ(Frame().views, 2);
+  for (Camera* mirror : mirrors) mirror->targetTexture->Resize(128, 64);
+  EXPECT_EQ(Frame().views, 3) << "a resized mirror is drawn at once";
+}
