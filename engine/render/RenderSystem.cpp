@@ -107,10 +107,23 @@ void RenderSystem::DrawFrame() {
     _renderer->EndView();
   }
   const RenderTexture* scaled = ScaledSceneTarget(screenCamera);
-  for (const Camera* camera : cameras) _scene.RenderCamera(*_renderer, *camera, scaled, _sceneScale);
+  int textureCameraIndex = 0;
+  for (const Camera* camera : cameras) {
+    if (camera->targetTexture && !RefreshesThisFrame(*camera, textureCameraIndex++)) continue;
+    _scene.RenderCamera(*_renderer, *camera, scaled, _sceneScale);
+  }
+  ++_frameIndex;
   if (scaled) _renderer->BlitToScreen(*scaled);
   RenderOverlays();
   _renderer->EndFrame();
+}
+
+bool RenderSystem::RefreshesThisFrame(const Camera& camera, int textureCameraIndex) {
+  const RenderTexture& target = *camera.targetTexture;
+  uint64_t& drawnRevision = _targetsDrawn[target.uid()];
+  const bool fresh = drawnRevision == target.revision();
+  drawnRevision = target.revision();
+  return !fresh || (_frameIndex + textureCameraIndex) % 2 == 0;
 }
 
 void RenderSystem::SetSceneScale(float scale) { _sceneScale = std::clamp(scale, kMinSceneScale, 1.f); }

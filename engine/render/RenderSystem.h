@@ -6,6 +6,7 @@
 // or UI batches for pictures nobody sees; the last frame is drawn into the renderer only when asked.
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/app/EngineSystem.h"
@@ -63,6 +64,9 @@ class RenderSystem : public EngineSystem {
  private:
   void UpdateSize();
   void DrawFrame();
+  // Texture cameras (mirrors) take turns: each is refreshed every other frame, half of them on
+  // each, once they have a picture of their current size.
+  bool RefreshesThisFrame(const Camera& camera, int textureCameraIndex);
   // The target the screen cameras draw into this frame; null at full scale.
   const RenderTexture* ScaledSceneTarget(bool screenCamera);
   void RenderOverlays();
@@ -73,6 +77,9 @@ class RenderSystem : public EngineSystem {
   SceneRenderer _scene;
   std::vector<IOverlayRenderer*> _overlays;
   float _sceneScale = 1;
+  long long _frameIndex = 0;
+  // Texture uid to the revision (size) last drawn into it.
+  std::unordered_map<uint64_t, uint64_t> _targetsDrawn;
   std::unique_ptr<RenderTexture> _scaledScene;
   int _width;
   int _height;

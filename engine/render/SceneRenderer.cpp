@@ -1,6 +1,7 @@
 #include "engine/render/SceneRenderer.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/render/ActiveSet.h"
 #include "engine/render/BlobShadow.h"
@@ -95,7 +96,11 @@ void SceneRenderer::BeginFrame() {
   }
 }
 
-void SceneRenderer::Collect(const Camera& camera, const Vec3& eye) {
+void SceneRenderer::Collect(const Camera& camera, const ViewSetup& view) {
+  const Vec3& eye = view.cameraPosition;
+  // Past the end of the fog (by depth along the view, as the shader fogs) a fogged surface is the
+  // fog's colour, all but the sky's behind it: not worth its triangles.
+  const float fogHidden = view.look.fog ? view.look.fogEnd : std::numeric_limits<float>::infinity();
   _opaque.clear();
   _transparent.clear();
   const Frustum frustum(camera.projectionMatrix() * camera.worldToCameraMatrix());
@@ -105,9 +110,12 @@ void SceneRenderer::Collect(const Camera& camera, const Vec3& eye) {
     // point, so a long road right under the camera counts as near.
     const float centre = glm::distance(eye, c.bounds.center());
     const float nearest = glm::distance(eye, glm::clamp(eye, c.bounds.min, c.bounds.max));
+    const float nearestDepth = glm::dot(c.bounds.center() - eye, view.cameraForward) -
+                               glm::dot(c.bounds.extents(), glm::abs(view.cameraForward));
     const int subMeshes = c.renderer->mesh->submeshCount();
     for (int s = 0; s < subMeshes; ++s) {
       const Material& material = c.renderer->MaterialFor(s);
+      if (material.fog && nearestDepth > fogHidden) continue;
       if (material.transparent)
         _transparent.push_back({c.renderer->mesh.get(), s, &material, &c.matrix, centre, c.order, centre});
       else
@@ -213,7 +221,7 @@ void SceneRenderer::RenderCamera(IRenderer& renderer, const Camera& camera, cons
     view.viewport *= scale;
   }
   renderer.BeginView(view);
-  Collect(camera, view.cameraPosition);
+  Collect(camera, view);
   DrawBatched(renderer, _opaque);
   renderer.DrawSky();
   DrawShadows(renderer, camera);

@@ -46,7 +46,7 @@ class SceneRenderer {
     float batchDistance;
   };
 
-  void Collect(const Camera& camera, const Vec3& eye);
+  void Collect(const Camera& camera, const ViewSetup& view);
   void DrawBatched(IRenderer& renderer, std::vector<DrawItem>& items);
   void DrawShadows(IRenderer& renderer, const Camera& camera);
   void DrawParticles(IRenderer& renderer, const Camera& camera, const Vec3& eye);

@@ -11,6 +11,7 @@
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshPrimitives.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderSettings.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SceneRenderer.h"
 
@@ -225,4 +226,32 @@ TEST_F(SceneRendering, HeadlessFramesWalkNothingUntilADrawIsAskedFor) {
   EXPECT_EQ(calls.size(), 3u) << "one frame is drawn once";
   engine.RemoveSystem(&recorded);
   engine.AddSystem(system.get());
+}
+
+TEST_F(SceneRendering, MirrorsTakeTurnsOnceTheyHaveAPictureOfTheirSize) {
+  AddCamera();
+  std::vector<Camera*> mirrors;
+  for (const char* name : {"MirrorL", "MirrorR"}) {
+    mirrors.push_back(GameObject::Create(name)->AddComponent<Camera>());
+    mirrors.back()->targetTexture = std::make_shared<RenderTexture>(64, 32);
+  }
+  EXPECT_EQ(Frame().views, 3) << "every mirror gets a first picture";
+  EXPECT_EQ(Frame().views, 2) << "then one of the two each frame";
+  EXPECT_EQ(Frame().views, 2);
+  for (Camera* mirror : mirrors) mirror->targetTexture->Resize(128, 64);
+  EXPECT_EQ(Frame().views, 3) << "a resized mirror is drawn at once";
+}
+
+TEST_F(SceneRendering, SurfacesWhollyPastTheFogAreLeftOut) {
+  AddCamera();
+  const float end = SceneLook{}.fogEnd;
+  AddBox(Vec3(0, 0, end - 5));           // fading, still seen
+  AddBox(Vec3(0, 0, end + 5));           // the fog's colour only
+  AddBox(Vec3(end * 0.5f, 0, end - 5));  // further than the fog's end, yet not as deep
+  auto clear = RenderDemoScenes::MakeMaterial(Vec4(1));
+  clear->fog = false;
+  RenderDemoScenes::AddMesh("Lamp", box, clear, Vec3(0, 1, end + 5));  // not fogged: seen
+  EXPECT_EQ(Frame().instances, 3);
+  GameObject::Create("Look")->AddComponent<RenderSettings>()->look.fog = false;
+  EXPECT_EQ(Frame().instances, 4) << "without fog everything in the frustum is drawn";
 }
