@@ -83,7 +83,9 @@ std::optional<MoreCatalogue::Category> MoreCatalogue::ParseCategory(const std::s
   const nlohmann::json root = nlohmann::json::parse(text, nullptr, false);
   if (!root.is_object()) return std::nullopt;
   Category category;
-  for (std::string_view id : Codes(Text(root, "DENY_APPID", 8192)))
+  // Held here: the codes are views into it.
+  const std::string deniedIds = Text(root, "DENY_APPID", 8192);
+  for (std::string_view id : Codes(deniedIds))
     if (!id.empty() && id == viewer.appId) category.denied = true;
   if (category.denied) return category;
   category.rate = Rate(root);
