@@ -5,6 +5,7 @@
 #include "game/world/CartObject.h"
 #include "game/world/GeneratePath.h"
 #include "game/world/HighwayCarGenerator.h"
+#include "game/world/HitObject.h"
 #include "game/world/ItemObject.h"
 #include "game/world/NoticePopupGenerateObject.h"
 #include "game/world/ParkingComponents.h"
@@ -25,6 +26,7 @@ void RegisterWorldComponents() {
   registry.Add<HighwayCarGenerator>("HighwayCarGenerator");
   registry.Add<NoticePopupGenerateObject>("NoticePopupGenerateObject");
   registry.Add<ItemObject>("ItemObject");
+  registry.Add<HitObject>("HitObject");
   registry.Add<GeneratePath>("GeneratePath");
   // The road's reference path and every car path are held by the path library's component.
   registry.Add<PathCreator>("PathCreator");
