@@ -2,6 +2,7 @@
 
 #include "engine/path/PathCreator.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "game/world/BillboardObject.h"
 #include "game/world/CartObject.h"
 #include "game/world/GeneratePath.h"
 #include "game/world/HighwayCarGenerator.h"
@@ -27,6 +28,7 @@ void RegisterWorldComponents() {
   registry.Add<NoticePopupGenerateObject>("NoticePopupGenerateObject");
   registry.Add<ItemObject>("ItemObject");
   registry.Add<HitObject>("HitObject");
+  registry.Add<BillboardObject>("BillboardObject");
   registry.Add<GeneratePath>("GeneratePath");
   // The road's reference path and every car path are held by the path library's component.
   registry.Add<PathCreator>("PathCreator");
