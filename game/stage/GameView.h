@@ -15,7 +15,6 @@
 #include "game/stage/FinishedRun.h"
 #include "game/stage/GameViewWidgets.h"
 #include "game/stage/GhostStatus.h"
-#include "game/stage/ItemType.h"
 #include "game/stage/MissionCounter.h"
 #include "game/stage/MissionDistance.h"
 #include "game/stage/RunClock.h"
@@ -23,6 +22,7 @@
 #include "game/stage/RunLesson.h"
 #include "game/stage/RunTimeDisplay.h"
 #include "game/ui/ViewBase.h"
+#include "game/world/ItemType.h"
 #include "game/world/NoticeKind.h"
 #include "game/world/RunCamera.h"
 #include "game/world/RunControl.h"
@@ -47,7 +47,7 @@ class GameView : public ViewBase, public RunReports {
 
   void RunGameAction(GameAction action, const Options& options = {});
   void AddCrashCount(const Vec3& crashPoint) override;
-  void GetItem(ItemType type, int itemIndex);
+  void GetItem(ItemType type, int itemIndex) override;
 
   void RefreshMission(bool pIsOnParkingArea, bool clearMission) override;
   void RefreshGoalMission(float distance, float timeDelay) override;
@@ -68,7 +68,7 @@ class GameView : public ViewBase, public RunReports {
   void OnClickEngine();
 
   GamePhase GetGamePhase() const override { return _gP; }
-  int GetCrashCount() const { return _crashCount; }
+  int GetCrashCount() const override { return _crashCount; }
   bool GetTutorialPause() const { return _lesson.isTutorial() && _stageNumber == 1; }
   void SetStage(GameMode gm, int stageNumber) {
     _gameMode = gm;

@@ -2,6 +2,7 @@
 // What the world objects report to the run controller, the view on the object named "GameView".
 #include "engine/core/Math.h"
 #include "game/data/GamePhase.h"
+#include "game/world/ItemType.h"
 #include "game/world/NoticeKind.h"
 
 namespace holm {
@@ -14,6 +15,10 @@ class RunReports {
 
   // A crash or a traffic violation at that point.
   virtual void AddCrashCount(const Vec3& crashPoint) = 0;
+  // Crashes counted so far in this run; a life pickup is only taken while there is one to undo.
+  virtual int GetCrashCount() const = 0;
+  // A pickup was collected; itemIndex tells the stage's coins apart.
+  virtual void GetItem(ItemType type, int itemIndex) = 0;
   virtual void RefreshMission(bool pIsOnParkingArea, bool clearMission) = 0;
   virtual void RefreshGoalMission(float distance, float timeDelay) = 0;
   virtual void RefreshLaneMission(int laneIndex, float laneDistance, float timeDelay, int remainMissionCount,

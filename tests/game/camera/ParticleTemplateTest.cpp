@@ -25,9 +25,11 @@ TEST_F(ParticleTemplateTest, EffectsLoadCleanlyDrawAndOneShotsEndByThemselves) {
     const char* name;
     bool loops;
   } kEffects[] = {
-      {"Particle_Crash", false},        {"Particle_Point", true},         {"Particle_Sign_Light", false},
-      {"Particle_Sign_Speed40", false}, {"Particle_Sign_Speed60", false}, {"Particle_Sign_Speed80", false},
-      {"Particle_Sign_Parking", false}, {"Particle_Sign_Passing", false}, {"Particle_Sign_Lanechange", false}};
+      {"Particle_Crash", false},         {"Particle_Point", true},          {"Particle_Sign_Light", false},
+      {"Particle_Sign_Speed40", false},  {"Particle_Sign_Speed60", false},  {"Particle_Sign_Speed80", false},
+      {"Particle_Sign_Parking", false},  {"Particle_Sign_Passing", false},  {"Particle_Sign_Lanechange", false},
+      {"Particle_Item_Coin_Add", false}, {"Particle_Item_Star_Add", false}, {"Particle_Item_Life_Add", false},
+      {"Particle_Item_Star_Add2", false}};
   for (const auto& effect : kEffects) {
     SCOPED_TRACE(effect.name);
     const std::string path = std::string("Prefabs/Particle/") + effect.name;

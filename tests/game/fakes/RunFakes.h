@@ -2,6 +2,7 @@
 // Stand-ins for the run's parts that the world objects, the controls, the cameras and the run
 // controller find by name: a run controller that records every report, a player car, on-screen
 // controls and a camera control whose state the test sets. Each records what it is told.
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -40,6 +41,12 @@ struct NoticeReport {
   bool operator==(const NoticeReport&) const = default;
 };
 
+struct ItemReport {
+  ItemType type;
+  int itemIndex;
+  bool operator==(const ItemReport&) const = default;
+};
+
 // The run controller on "GameView": keeps every report in the order it came.
 class RecordingRunReports : public Behaviour, public RunReports {
  public:
@@ -52,7 +59,15 @@ class RecordingRunReports : public Behaviour, public RunReports {
 
   void AddCrashCount(const Vec3& crashPoint) override {
     crashes.push_back(crashPoint);
+    ++crashCount;
     order += 'C';
+  }
+  int GetCrashCount() const override { return crashCount; }
+  // As the game view does: a life undoes one crash.
+  void GetItem(ItemType type, int itemIndex) override {
+    items.push_back({type, itemIndex});
+    if (type == ItemType::life) crashCount = std::max(0, crashCount - 1);
+    order += 'I';
   }
   void RefreshMission(bool pIsOnParkingArea, bool clearMission) override {
     missions.push_back({pIsOnParkingArea, clearMission});
@@ -94,8 +109,11 @@ class RecordingRunReports : public Behaviour, public RunReports {
   std::vector<DistanceReport> distances;
   std::vector<LaneReport> lanes;
   std::vector<NoticeReport> notices;
+  std::vector<ItemReport> items;
+  // Counted by every crash report; the test may set it directly.
+  int crashCount = 0;
   int refreshes = 0;
-  // One letter a report: Crash, Mission, Goal, Lane, Notice, Refresh.
+  // One letter a report: Crash, Item, Mission, Goal, Lane, Notice, Refresh.
   std::string order;
 };
 
