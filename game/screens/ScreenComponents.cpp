@@ -1,6 +1,7 @@
 #include "game/screens/ScreenComponents.h"
 
 #include "engine/scene/ComponentRegistry.h"
+#include "game/screens/ExitGamePopup.h"
 #include "game/screens/GamePausePopup.h"
 #include "game/screens/GameResultPopup.h"
 #include "game/screens/IntroScene.h"
@@ -44,6 +45,7 @@ void RegisterScreenComponents() {
   registry.Add<NoticePopup>("NoticePopup");
   registry.Add<MessagePopup>("MessagePopup");
   registry.Add<GamePausePopup>("GamePausePopup");
+  registry.Add<ExitGamePopup>("ExitGamePopup");
 }
 
 }  // namespace holm

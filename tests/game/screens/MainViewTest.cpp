@@ -142,7 +142,7 @@ TEST_F(MainViewTest, ButtonsToScreensNotThereYetLeaveTheLobbyOnTop) {
   }
   EXPECT_TRUE(UIManager::Instance()->IsTopView(MainView::GetViewName()));
   view->BackKeyAction();
-  EXPECT_TRUE(UIManager::Instance()->IsTopView(MainView::GetViewName()));
+  EXPECT_TRUE(UIManager::Instance()->IsTopView("ExitGamePopup")) << "the back key asks before quitting";
   EXPECT_FALSE(view->btnVideoReward->interactable()) << "no video is ready on this platform yet";
   EXPECT_FALSE(view->btnExit->gameObject().activeSelf());
 }
