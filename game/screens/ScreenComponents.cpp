@@ -2,6 +2,7 @@
 
 #include "engine/scene/ComponentRegistry.h"
 #include "game/screens/ExitGamePopup.h"
+#include "game/screens/GameOptionPopup.h"
 #include "game/screens/GamePausePopup.h"
 #include "game/screens/GameResultPopup.h"
 #include "game/screens/IntroScene.h"
@@ -46,6 +47,7 @@ void RegisterScreenComponents() {
   registry.Add<MessagePopup>("MessagePopup");
   registry.Add<GamePausePopup>("GamePausePopup");
   registry.Add<ExitGamePopup>("ExitGamePopup");
+  registry.Add<GameOptionPopup>("GameOptionPopup");
 }
 
 }  // namespace holm

@@ -134,8 +134,8 @@ TEST_F(MainViewTest, TheOpeningShowsOnceAndStartFadesItAway) {
 TEST_F(MainViewTest, ButtonsToScreensNotThereYetLeaveTheLobbyOnTop) {
   MainView* view = Open();
   ASSERT_NE(view, nullptr);
-  for (ui::Button* b : {view->btnGameCenter.Get(), view->btnOption.Get(), view->btnAchieve.Get(), view->btnLeader.Get(),
-                        view->btnShare.Get(), view->btnMore.Get(), view->btnMulti.Get()}) {
+  for (ui::Button* b : {view->btnGameCenter.Get(), view->btnAchieve.Get(), view->btnLeader.Get(), view->btnShare.Get(),
+                        view->btnMore.Get(), view->btnMulti.Get()}) {
     ASSERT_NE(b, nullptr);
     b->onClick.Invoke();
     Seconds(0.25f);
