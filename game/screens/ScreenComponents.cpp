@@ -1,6 +1,9 @@
 #include "game/screens/ScreenComponents.h"
 
 #include "engine/scene/ComponentRegistry.h"
+#include "game/screens/ExitGamePopup.h"
+#include "game/screens/GameOptionPopup.h"
+#include "game/screens/GamePausePopup.h"
 #include "game/screens/GameResultPopup.h"
 #include "game/screens/IntroScene.h"
 #include "game/screens/IntroView.h"
@@ -8,6 +11,7 @@
 #include "game/screens/LocalizedLabel.h"
 #include "game/screens/MainScene.h"
 #include "game/screens/MainView.h"
+#include "game/screens/MessagePopup.h"
 #include "game/screens/NoticePopup.h"
 #include "game/screens/ScrollItem_Car.h"
 #include "game/screens/ScrollItem_Car2.h"
@@ -40,6 +44,10 @@ void RegisterScreenComponents() {
   registry.Add<LoadingPopup>("LoadingPopup");
   registry.Add<LocalizedLabel>("LocalizedLabel");
   registry.Add<NoticePopup>("NoticePopup");
+  registry.Add<MessagePopup>("MessagePopup");
+  registry.Add<GamePausePopup>("GamePausePopup");
+  registry.Add<ExitGamePopup>("ExitGamePopup");
+  registry.Add<GameOptionPopup>("GameOptionPopup");
 }
 
 }  // namespace holm

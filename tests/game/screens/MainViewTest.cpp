@@ -134,15 +134,15 @@ TEST_F(MainViewTest, TheOpeningShowsOnceAndStartFadesItAway) {
 TEST_F(MainViewTest, ButtonsToScreensNotThereYetLeaveTheLobbyOnTop) {
   MainView* view = Open();
   ASSERT_NE(view, nullptr);
-  for (ui::Button* b : {view->btnGameCenter.Get(), view->btnOption.Get(), view->btnAchieve.Get(), view->btnLeader.Get(),
-                        view->btnShare.Get(), view->btnMore.Get(), view->btnMulti.Get()}) {
+  for (ui::Button* b : {view->btnGameCenter.Get(), view->btnAchieve.Get(), view->btnLeader.Get(), view->btnShare.Get(),
+                        view->btnMore.Get(), view->btnMulti.Get()}) {
     ASSERT_NE(b, nullptr);
     b->onClick.Invoke();
     Seconds(0.25f);
   }
   EXPECT_TRUE(UIManager::Instance()->IsTopView(MainView::GetViewName()));
   view->BackKeyAction();
-  EXPECT_TRUE(UIManager::Instance()->IsTopView(MainView::GetViewName()));
+  EXPECT_TRUE(UIManager::Instance()->IsTopView("ExitGamePopup")) << "the back key asks before quitting";
   EXPECT_FALSE(view->btnVideoReward->interactable()) << "no video is ready on this platform yet";
   EXPECT_FALSE(view->btnExit->gameObject().activeSelf());
 }
