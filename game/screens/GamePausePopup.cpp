@@ -13,20 +13,17 @@ namespace holm {
 
 void GamePausePopup::SetChild() {
   Transform& root = transform();
-  btnBgm = FindChildComponent<ui::Toggle>(&root, "imgPopup/btnBgm");
-  btnEff = FindChildComponent<ui::Toggle>(&root, "imgPopup/btnEff");
-  toggle1 = FindChildComponent<ui::Toggle>(&root, "imgPopup/TogglePanel/Toggle1");
-  toggle2 = FindChildComponent<ui::Toggle>(&root, "imgPopup/TogglePanel/Toggle2");
   btnExit = FindChildComponent<ui::Button>(&root, "imgPopup/btnExit");
   btnRetry = FindChildComponent<ui::Button>(&root, "imgPopup/btnRetry");
   btnYes = FindChildComponent<ui::Button>(&root, "imgPopup/btnYes");
   BindButton(btnExit, &GamePausePopup::OnClickExit);
   BindButton(btnRetry, &GamePausePopup::OnClickRetry);
   BindButton(btnYes, &GamePausePopup::OnClickContinue);
-  BindToggle(btnBgm, &GamePausePopup::OnBgmChanged);
-  BindToggle(btnEff, &GamePausePopup::OnEffChanged);
-  BindToggle(toggle1, &GamePausePopup::OnToggle1Changed);
-  BindToggle(toggle2, &GamePausePopup::OnToggle2Changed);
+  Handle<GamePausePopup> self(this);
+  BindSwitches(root, [self] {
+    const GamePausePopup* popup = self.Get();
+    return popup && popup->CanClick();
+  });
 }
 
 void GamePausePopup::BindButton(const Handle<ui::Button>& button, void (GamePausePopup::*handler)()) {
@@ -39,16 +36,6 @@ void GamePausePopup::BindButton(const Handle<ui::Button>& button, void (GamePaus
   });
 }
 
-void GamePausePopup::BindToggle(const Handle<ui::Toggle>& toggle, void (GamePausePopup::*handler)(bool)) {
-  ui::Toggle* target = toggle.Get();
-  if (!target) return;
-  Handle<GamePausePopup> self(this);
-  target->onValueChanged.RemoveAllListeners();
-  target->onValueChanged.AddListener([self, handler](bool isOn) {
-    if (GamePausePopup* popup = self.Get()) (popup->*handler)(isOn);
-  });
-}
-
 void GamePausePopup::Initialize(const Options& options) {
   SetChild();
   _retry = options.Get<LambdaFunc>("retry");
@@ -56,44 +43,11 @@ void GamePausePopup::Initialize(const Options& options) {
   _exit = options.Get<LambdaFunc>("exit");
   // The engine would go on droning under a stopped run.
   AudioManager::Instance()->StopSFX("Sounds/SFX/GS5");
-  ShowSettings();
+  ShowSwitches();
   if (!options.Get<bool>("multi", false)) AdaptManager::Instance()->SendShowMidAd();
 }
 
-void GamePausePopup::ShowSettings() {
-  const MainManager* main = MainManager::Instance();
-  if (ui::Toggle* bgm = btnBgm.Get()) bgm->SetIsOnWithoutNotify(main->GetAudioBgm());
-  if (ui::Toggle* eff = btnEff.Get()) eff->SetIsOnWithoutNotify(main->GetAudioEff());
-  const int control = main->GetControlType();
-  if (ui::Toggle* first = toggle1.Get()) first->SetIsOnWithoutNotify(control == 0);
-  if (ui::Toggle* second = toggle2.Get()) second->SetIsOnWithoutNotify(control == 1);
-}
-
 bool GamePausePopup::CanClick() const { return UIManager::Instance()->IsTopView(GetViewName()) && !lockButton(); }
-
-void GamePausePopup::OnBgmChanged(bool isOn) {
-  if (!CanClick()) return;
-  MainManager::Instance()->SetAudioBgm(isOn);
-  MyUtils::PlayClickSound("Sounds/SFX/GU1");
-}
-
-void GamePausePopup::OnEffChanged(bool isOn) {
-  if (!CanClick()) return;
-  MainManager::Instance()->SetAudioEff(isOn);
-  MyUtils::PlayClickSound("Sounds/SFX/GU1");
-}
-
-void GamePausePopup::OnToggle1Changed(bool isOn) {
-  if (!isOn || !CanClick()) return;
-  MainManager::Instance()->SetControlType(0);
-  MyUtils::PlayClickSound("Sounds/SFX/GU1");
-}
-
-void GamePausePopup::OnToggle2Changed(bool isOn) {
-  if (!isOn || !CanClick()) return;
-  MainManager::Instance()->SetControlType(1);
-  MyUtils::PlayClickSound("Sounds/SFX/GU1");
-}
 
 void GamePausePopup::OnClickExit() {
   if (CanClick()) Confirm(btnExit, TextList::GAME_END, _exit);

@@ -8,11 +8,12 @@
 // Toggle.h only declares the group its handle points at.
 #include "engine/ui/ToggleGroup.h"
 #include "game/data/TextList.h"
+#include "game/screens/SettingSwitches.h"
 #include "game/ui/ViewBase.h"
 
 namespace holm {
 
-class GamePausePopup : public ViewBase {
+class GamePausePopup : public ViewBase, public SettingSwitches {
  public:
   static std::string GetViewName() { return "GamePausePopup"; }
   static void Describe(ComponentTypeBuilder<GamePausePopup>& t) { ViewBase::Describe(t); }
@@ -25,17 +26,10 @@ class GamePausePopup : public ViewBase {
   void OnClickRetry();
   void OnClickContinue();
 
-  Handle<ui::Toggle> btnBgm, btnEff, toggle1, toggle2;
   Handle<ui::Button> btnExit, btnRetry, btnYes;
 
  private:
   void BindButton(const Handle<ui::Button>& button, void (GamePausePopup::*handler)());
-  void BindToggle(const Handle<ui::Toggle>& toggle, void (GamePausePopup::*handler)(bool));
-  void ShowSettings();
-  void OnBgmChanged(bool isOn);
-  void OnEffChanged(bool isOn);
-  void OnToggle1Changed(bool isOn);
-  void OnToggle2Changed(bool isOn);
   bool CanClick() const;
   // Opens the yes/no question; yes hides the advertisement and runs `action`.
   void Confirm(const Handle<ui::Button>& pressed, TextList question, const LambdaFunc& action);
