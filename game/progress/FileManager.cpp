@@ -3,6 +3,8 @@
 #include <system_error>
 
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "game/data/MetaInfo.h"
 #include "game/data/TextData.h"
 #include "game/progress/Saturating.h"
 #include "game/progress/UUID.h"
@@ -195,6 +197,25 @@ std::optional<CarPathList> FileManager::ReadCarPathInfo(int stageNum) {
 
 bool FileManager::WriteCarPathInfo(const CarPathList& pathList, int stageNum) {
   return WriteFile(pathList.ToJson(), CarPathList::FilePath(stageNum));
+}
+
+RecordCar FileManager::ReadRecordCar(int index) {
+  constexpr int kVariants = 3;
+  const int variant = MetaInfo::debugRecord ? MetaInfo::multiGhostIndex : Random::Global().Range(0, kVariants);
+  const std::string path = "Json/recordData/" + std::to_string(index) + "_" + std::to_string(variant);
+  const std::string text = _resources ? _resources(path) : std::string();
+  if (text.empty()) return RecordCar();
+  std::optional<RecordCar> record = RecordCar::Decode(text);
+  if (!record) {
+    Log::Warn("FileManager: {} is not a recorded drive", path);
+    return RecordCar();
+  }
+  return std::move(*record);
+}
+
+bool FileManager::WriteRecordCar(RecordCar recordCar, int index) {
+  recordCar.length = static_cast<int>(recordCar.listPosition.size());
+  return WriteRecordCar(recordCar.Encode(true), index);
 }
 
 bool FileManager::WriteRecordCar(const std::string& recordJson, int index) {

@@ -11,6 +11,7 @@
 
 #include "engine/platform/AtomicFile.h"
 #include "game/data/CarPathList.h"
+#include "game/data/RecordCar.h"
 #include "game/data/TextResourceReader.h"
 #include "game/progress/BackedUpFile.h"
 #include "game/progress/HardWareInfo.h"
@@ -61,7 +62,12 @@ class FileManager {
   // Writes the records as "/Json/mapData/CarPath_<stageNum>.json", making the folders it needs.
   bool WriteCarPathInfo(const CarPathList& pathList, int stageNum);
 
-  // Stores an encoded recorded drive as the first free "/Json/recordData/<index>_<n>.json".
+  // A recorded drive of stage `index`: the resource "Json/recordData/<index>_<k>", k drawn from 0 to
+  // 2 (the chosen variant while recording). A new empty record when there is none or it is broken.
+  RecordCar ReadRecordCar(int index);
+  // Stores the drive, its length set to its sample count and its components cut to integers, as
+  // the first free "/Json/recordData/<index>_<n>.json".
+  bool WriteRecordCar(RecordCar recordCar, int index);
   bool WriteRecordCar(const std::string& recordJson, int index);
 
  private:

@@ -101,17 +101,7 @@ void GameView::SetChild2() {
   }
   _engineAudio = GameObject::Find("EngineAudio");
 
-  if ((_gameMode == GameMode::GM_MULTI || MetaInfo::debugRecord) && playerGroup) {
-    _ghost = Instantiate("Prefabs/InGame/Player/Ghost", playerGroup);
-    if (GameObject* ghost = _ghost.Get(); ghost && playerGroup->childCount() > 0) {
-      if (ghost->transform().childCount() > 0)
-        if (Transform* shadow = ghost->transform().GetChild(0)->Find("Shadow")) DestroyImmediate(&shadow->gameObject());
-      const Transform& car = *playerGroup->GetChild(0);
-      ghost->transform().SetPosition(car.position());
-      ghost->transform().SetEulerAngles(car.eulerAngles());
-      ghost->transform().SetLocalScale(car.localScale());
-    }
-  }
+  if ((_gameMode == GameMode::GM_MULTI || MetaInfo::debugRecord) && playerGroup) PlaceGhost(*playerGroup);
 
   RefreshMission(false, false);
   Refresh();
@@ -141,6 +131,44 @@ void GameView::HoldForCountdown() {
                                               })));
 }
 
+void GameView::PlaceGhost(Transform& playerGroup) {
+  if (playerGroup.childCount() == 0) return;
+  const Transform& car = *playerGroup.GetChild(0);
+  _ghost.Place(playerGroup, car, _isRealMulti, _isRealMulti ? RecordCar() : _progress->ReadRecordCar(_stageNumber));
+  if (_gameMode == GameMode::GM_MULTI) _ghost.SetOwnCar(_progress->GetCarIndex());
+}
+
+Routine GameView::GhostUpdate() {
+  while (_gP == GamePhase::GP_PLAYING) {
+    if (RunPlayerCar* player = Player()) {
+      _ghostStatus = _ghost.Tick(player->transform(), _isRealMulti);
+      // The opponent's drive is over: the race is decided.
+      if (_ghostStatus != GhostStatus::None) RunGameAction(GameAction::GA_GAMECLEAR);
+    }
+    co_await WaitForSeconds(RecordCar::kSampleSeconds);
+  }
+}
+
+void GameView::SendGhostData() {
+  if (RunPlayerCar* player = Player()) _ghost.SendGhostData(player->transform());
+}
+
+void GameView::SendGhostData(const std::string& str) { AdaptManager::Instance()->SendGameCrossData(str); }
+
+void GameView::RecvGhostData(const std::string& str) { _ghost.RecvGhostData(str); }
+
+void GameView::EndGhost() {
+  // The ghost's own drive decides first: it cleared (a loss) or went out (a win).
+  if (_ghostStatus == GhostStatus::Cleared) _crashCount = MetaInfo::multiCrashCountMax;
+  if (_ghostStatus == GhostStatus::Out) _missions.Complete();
+  const bool won = _missions.remainMissionCount() < 1;
+  const bool out = RunEnd::CrashAllowance(_gameMode, _crashCount) < 1;
+  if (MetaInfo::debugRecord) _progress->WriteRecordCar(_ghost.FinishedDrive(won, !won && out), _stageNumber);
+  if (!won && !out) return;
+  _ghost.MarkSendEnd(won);
+  SendGhostData();
+}
+
 Routine GameView::CameraUpdate() {
   co_await WaitForEndOfFrame();
   if (RunCamera* camera = Camera()) camera->SetCamera();
@@ -154,6 +182,7 @@ void GameView::BeginPlay() {
   Time::SetTimeScale(1);
   if (_lesson.StartParkingInfo(_widgets)) PlaySFX("Sounds/SFX/GS6");
   StartClock();
+  if (_ghost.ghost()) Routines::Start(*this, GhostUpdate());
   RefreshMission(false, false);
   transform().SetLocalPosition(Vec3(0));
 }
@@ -316,6 +345,8 @@ void GameView::GameClear() {
   if (_gP == GamePhase::GP_GAMEEND) return;
   // The phase changes first: letting go of a held pedal redraws the HUD.
   _gP = GamePhase::GP_GAMEEND;
+  // Decided at once, so that the opponent learns of this end while it is still racing.
+  if (_gameMode == GameMode::GM_MULTI) EndGhost();
   ReleaseControls();
   Refresh();
   if (RunCamera* camera = Camera()) camera->SetFollow(false);
@@ -392,10 +423,6 @@ void GameView::TestEndConditions() {
 void GameView::ShowResult() {
   if (RunCamera* camera = Camera()) camera->SetFollow(true);
   SetPauseObject(false);
-  // The ghost's own drive decides first: it cleared (a loss) or went out (a win).
-  if (_gameMode == GameMode::GM_MULTI && _ghostStatus == GhostStatus::Cleared)
-    _crashCount = MetaInfo::multiCrashCountMax;
-  if (_gameMode == GameMode::GM_MULTI && _ghostStatus == GhostStatus::Out) _missions.Complete();
   // Coins of a challenge lost by a crash do not count.
   if (_gameMode == GameMode::GM_CHALLENGE && RunEnd::CrashAllowance(_gameMode, _crashCount) < 1) _missionClearCount = 0;
   Handle<GameView> self(this);

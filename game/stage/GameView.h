@@ -19,6 +19,7 @@
 #include "game/stage/MissionDistance.h"
 #include "game/stage/RunClock.h"
 #include "game/stage/RunExits.h"
+#include "game/stage/RunGhost.h"
 #include "game/stage/RunLesson.h"
 #include "game/stage/RunTimeDisplay.h"
 #include "game/ui/ViewBase.h"
@@ -55,6 +56,13 @@ class GameView : public ViewBase, public RunReports {
                           bool isMissionProgressing, bool isClear) override;
   void RefreshNotice(NoticeKind kind, int speedLimit, bool traficLight, bool isEnd) override;
   void SetParticleEffectInCar(const std::string& path);
+
+  // The own car's last samples to the opponent; the text goes to the match manager.
+  void SendGhostData();
+  void SendGhostData(const std::string& str);
+  // The opponent's samples, merged into its ghost.
+  void RecvGhostData(const std::string& str);
+  const RunGhost& ghost() const { return _ghost; }
 
   // Redraws the HUD and works the lesson's step, whose pointer and texts answer the controls. Never
   // ends the run: the end conditions are tested where the counts they read change.
@@ -100,6 +108,10 @@ class GameView : public ViewBase, public RunReports {
   void StartClock();
   RunClock::Hooks ClockHooks();
   Routine CameraUpdate();
+  void PlaceGhost(Transform& playerGroup);
+  // Steps the ghost and the own drive once per clock tick while the race is on.
+  Routine GhostUpdate();
+  void EndGhost();
   bool ClockHeld() const;
 
   // A count the end conditions read has changed: redraw, then end the run when it is over.
@@ -146,13 +158,11 @@ class GameView : public ViewBase, public RunReports {
   bool _isShowFront = true;
   Handle<RunPlayerCar> _player;
   Handle<GameObject> _engineAudio;
-  Handle<GameObject> _ghost;
   int _missionClearCount = 0;
   bool _isRealMulti = false;
   std::string _name1, _nation1, _name2, _nation2;
-  // Left to the match code.
-  int _ghostFrame = 0;
   GhostStatus _ghostStatus = GhostStatus::None;
+  RunGhost _ghost{[this](const std::string& str) { SendGhostData(str); }};
 
   Handle<Transform> _object;
   Handle<Transform> _missionObject;

@@ -20,6 +20,12 @@ float MainManagerRunProgress::GetLevel(int carIndex) { return Record().GetLevel(
 void MainManagerRunProgress::ClearStage(int stageNumber, int starCount) { Record().ClearStage(stageNumber, starCount); }
 void MainManagerRunProgress::ClearChallenge(int missionCount) { Record().ClearChallenge(missionCount); }
 void MainManagerRunProgress::ClearMulti(bool isWin) { Record().ClearMulti(isWin); }
+RecordCar MainManagerRunProgress::ReadRecordCar(int stageNumber) {
+  return Record().fileManager().ReadRecordCar(stageNumber);
+}
+bool MainManagerRunProgress::WriteRecordCar(const RecordCar& record, int stageNumber) {
+  return Record().fileManager().WriteRecordCar(record, stageNumber);
+}
 void MainManagerRunProgress::SetAddScore(int index, int count) { Record().SetAddScore(index, count); }
 void MainManagerRunProgress::GetStageCoinItem(int stageNumber, int itemIndex) {
   Record().GetStageCoinItem(stageNumber, itemIndex);

@@ -18,6 +18,8 @@ class MainManagerRunProgress : public RunProgress {
   void ClearStage(int stageNumber, int starCount) override;
   void ClearChallenge(int missionCount) override;
   void ClearMulti(bool isWin) override;
+  RecordCar ReadRecordCar(int stageNumber) override;
+  bool WriteRecordCar(const RecordCar& record, int stageNumber) override;
   void SetAddScore(int index, int count) override;
   void GetStageCoinItem(int stageNumber, int itemIndex) override;
   void CheckAchievement(int type) override;

@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "game/data/RecordCar.h"
+
 namespace holm {
 
 class RunProgress {
@@ -28,6 +30,10 @@ class RunProgress {
   virtual void ClearStage(int stageNumber, int starCount) = 0;
   virtual void ClearChallenge(int missionCount) = 0;
   virtual void ClearMulti(bool isWin) = 0;
+  // A computer opponent's recorded drive of the stage (an empty record when there is none).
+  virtual RecordCar ReadRecordCar(int stageNumber) = 0;
+  // Stores the run's own drive as a new record of the stage (the recording mode).
+  virtual bool WriteRecordCar(const RecordCar& record, int stageNumber) = 0;
   virtual void SetAddScore(int index, int count) = 0;
   virtual void GetStageCoinItem(int stageNumber, int itemIndex) = 0;
   virtual void CheckAchievement(int type) = 0;

@@ -5,6 +5,7 @@
 #include "game/world/BillboardObject.h"
 #include "game/world/CartObject.h"
 #include "game/world/GeneratePath.h"
+#include "game/world/GhostObject.h"
 #include "game/world/HighwayCarGenerator.h"
 #include "game/world/HitObject.h"
 #include "game/world/ItemObject.h"
@@ -21,6 +22,7 @@ namespace holm {
 void RegisterWorldComponents() {
   auto& registry = ComponentRegistry::Get();
   registry.Add<CartObject>("CartObject");
+  registry.Add<GhostObject>("GhostObject");
   registry.Add<PatrolCarObject>("PatrolCarObject");
   registry.Add<PatrolCar2Object>("PatrolCar2Object");
   registry.Add<PatrolCar2SubObject>("PatrolCar2SubObject");

@@ -58,6 +58,11 @@ class RecordingProgress : public RunProgress {
     gold += missionCount;
   }
   void ClearMulti(bool isWin) override { multiClears.push_back(isWin); }
+  RecordCar ReadRecordCar(int stageNumber) override { return ghostDrive; }
+  bool WriteRecordCar(const RecordCar& record, int stageNumber) override {
+    writtenDrives.push_back(record);
+    return true;
+  }
   void SetAddScore(int index, int count) override { scores.push_back({index, count}); }
   bool GetCanReviewPopup() override { return reviewDue; }
   void SetReview(bool isOk) override {
@@ -80,6 +85,8 @@ class RecordingProgress : public RunProgress {
   std::vector<std::pair<int, int>> clears;
   std::vector<int> challengeClears;
   std::vector<bool> multiClears;
+  RecordCar ghostDrive;
+  std::vector<RecordCar> writtenDrives;
   std::vector<std::pair<int, int>> scores;
   std::vector<bool> reviewAnswers;
   std::vector<int> fullAdsKinds;
