@@ -1,7 +1,10 @@
 #include "app/GameComponents.h"
 
+#include <memory>
+
 #include "engine/template/TemplateSceneBuilder.h"
 #include "game/match/MatchComponents.h"
+#include "game/match/MatchInstaller.h"
 #include "game/screens/IntroScene.h"
 #include "game/screens/ScreenComponents.h"
 #include "game/screens/StageEntry.h"
@@ -30,6 +33,7 @@ void RegisterGameComponents() {
 void PrepareGame(App& app) {
   RegisterGameComponents();
   InstallTemplateSceneBuilder(app.engine().scenes());
+  app.AddSystem(std::make_unique<MatchInstaller>());
   app.SetWindowIcon("Sprites_2/app/icon");
   if (const auto stage = app.options().stage) {
     StageEntry::Request(*stage);

@@ -212,8 +212,8 @@ void MatchServer::LogStatsWhenDue() {
   const double seconds = SecondsBetween(_lastStats, now);
   if (seconds < _options.statsSeconds) return;
   const Stats current = stats();
-  Log::Info("matchd stats: peers {} rooms {} queued {} messages/s {:.1f}", current.peers, current.rooms,
-            current.queued, static_cast<double>(_relayed - _relayedAtLastStats) / seconds);
+  Log::Info("matchd stats: peers {} rooms {} queued {} messages/s {:.1f}", current.peers, current.rooms, current.queued,
+            static_cast<double>(_relayed - _relayedAtLastStats) / seconds);
   _relayedAtLastStats = _relayed;
   _lastStats = now;
 }

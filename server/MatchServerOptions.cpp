@@ -32,10 +32,12 @@ MatchServerOptions MatchServerOptions::Parse(const std::vector<std::string>& arg
       {"--max-queue", [&](const std::string& v) { return ParseNumber<size_t>(v, 1, 100000, options.maxQueue); }},
       {"--rate", [&](const std::string& v) { return ParseNumber<double>(v, 1, 10000, options.rateLimit); }},
       {"--burst", [&](const std::string& v) { return ParseNumber<double>(v, 1, 100000, options.rateBurst); }},
-      {"--room-idle", [&](const std::string& v) { return ParseNumber<double>(v, 0.1, 86400, options.roomIdleSeconds); }},
+      {"--room-idle",
+       [&](const std::string& v) { return ParseNumber<double>(v, 0.1, 86400, options.roomIdleSeconds); }},
       {"--peer-timeout-ms",
        [&](const std::string& v) { return ParseNumber<uint32_t>(v, 500, 600000, options.peerTimeoutMs); }},
-      {"--stats-interval", [&](const std::string& v) { return ParseNumber<double>(v, 0.1, 86400, options.statsSeconds); }},
+      {"--stats-interval",
+       [&](const std::string& v) { return ParseNumber<double>(v, 0.1, 86400, options.statsSeconds); }},
   };
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
