@@ -38,6 +38,8 @@ bool MatchServer::Start() {
     return false;
   }
   address.port = _options.port;
+  // ENet turns away connections past maxPeers, so the queue (never more than one waiting: a second
+  // joiner pairs at once) and the rooms are bounded by it too.
   _host = enet_host_create(&address, _options.maxPeers, kChannels, 0, 0);
   if (!_host) {
     Log::Error("matchd: cannot listen on {}:{}", _options.address, _options.port);
@@ -122,7 +124,6 @@ bool MatchServer::TakeToken(Peer& peer) {
 
 void MatchServer::OnJoin(ENetPeer* enetPeer, Peer& peer, std::string_view asked) {
   if (peer.queued || peer.room != 0) return Drop(enetPeer, "joined twice");
-  if (_queue.size() >= _options.maxQueue) return Drop(enetPeer, "the queue is full");
   // The name is ours to give: what the game asked for when it is fit to show, else a plain one.
   peer.name = IsValidName(asked) ? std::string(asked) : "Player" + std::to_string(peer.id);
   peer.queued = true;

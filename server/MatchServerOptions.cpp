@@ -29,7 +29,6 @@ MatchServerOptions MatchServerOptions::Parse(const std::vector<std::string>& arg
       {"--address", [&](const std::string& v) { return !(options.address = v).empty(); }},
       {"--port", [&](const std::string& v) { return ParseNumber<uint16_t>(v, 1, 65535, options.port); }},
       {"--max-peers", [&](const std::string& v) { return ParseNumber<size_t>(v, 2, 4095, options.maxPeers); }},
-      {"--max-queue", [&](const std::string& v) { return ParseNumber<size_t>(v, 1, 100000, options.maxQueue); }},
       {"--rate", [&](const std::string& v) { return ParseNumber<double>(v, 1, 10000, options.rateLimit); }},
       {"--burst", [&](const std::string& v) { return ParseNumber<double>(v, 1, 100000, options.rateBurst); }},
       {"--room-idle",
@@ -67,7 +66,6 @@ std::string MatchServerOptions::Usage() {
          "  --address A          address to listen on (default 127.0.0.1)\n"
          "  --port N             UDP port (default 7787)\n"
          "  --max-peers N        connected players at most (default 4000)\n"
-         "  --max-queue N        players waiting for an opponent at most (default 1000)\n"
          "  --rate R --burst B   messages per second a player may send, and its burst (40, 80)\n"
          "  --room-idle S        seconds without a message before a room is closed (120)\n"
          "  --peer-timeout-ms M  a silent player is taken as lost after M ms (10000)\n"

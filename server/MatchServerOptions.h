@@ -10,7 +10,6 @@ struct MatchServerOptions {
   std::string address = "127.0.0.1";
   uint16_t port = 7787;
   size_t maxPeers = 4000;
-  size_t maxQueue = 1000;
   // Messages a peer may send per second, and the burst it may save up.
   double rateLimit = 40;
   double rateBurst = 80;
