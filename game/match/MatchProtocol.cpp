@@ -81,7 +81,9 @@ std::string MatchProtocol::SelfName() const {
 void MatchProtocol::Advance(float realSeconds) {
   if (_workRunning) {
     _workClock += realSeconds;
-    while (_workRunning && _workClock >= kTickSeconds) {
+    // Frame times rarely add up to exactly a tenth; a hair short still counts as the tick.
+    constexpr float kSlack = 1e-4f;
+    while (_workRunning && _workClock >= kTickSeconds - kSlack) {
       _workClock -= kTickSeconds;
       Tick();
     }
