@@ -35,11 +35,17 @@ class RawMatchdPeer {
   void Send(const matchwire::Bytes& frame) {
     if (!_peer || disconnected) return;
     enet_peer_send(_peer, 0, enet_packet_create(frame.data(), frame.size(), ENET_PACKET_FLAG_RELIABLE));
-    enet_host_flush(_host);
+    if (flushEachSend) enet_host_flush(_host);
   }
   void Join(const std::string& name) { Send(matchwire::Frame(static_cast<uint8_t>(matchwire::ClientOp::Join), name)); }
   void Relay(const std::string& payload) {
     Send(matchwire::Frame(static_cast<uint8_t>(matchwire::ClientOp::Send), payload));
+  }
+  // Handles what has arrived, without waiting.
+  void Pump() {
+    if (!_host) return;
+    ENetEvent event;
+    while (enet_host_service(_host, &event, 0) > 0) Keep(event);
   }
   // Services the connection for up to `ms`, keeping what arrives.
   void Service(int ms) {
@@ -47,14 +53,7 @@ class RawMatchdPeer {
     ENetEvent event;
     const auto until = Clock::now() + std::chrono::milliseconds(ms);
     do {
-      while (enet_host_service(_host, &event, 1) > 0) {
-        if (event.type == ENET_EVENT_TYPE_CONNECT) connected = true;
-        if (event.type == ENET_EVENT_TYPE_DISCONNECT) disconnected = true;
-        if (event.type == ENET_EVENT_TYPE_RECEIVE) {
-          frames.emplace_back(event.packet->data, event.packet->data + event.packet->dataLength);
-          enet_packet_destroy(event.packet);
-        }
-      }
+      while (enet_host_service(_host, &event, 1) > 0) Keep(event);
     } while (Clock::now() < until);
   }
   // Services until a frame of `op` has arrived (true) or `ms` have passed.
@@ -86,10 +85,20 @@ class RawMatchdPeer {
 
   bool connected = false;
   bool disconnected = false;
+  // Off for many peers at once: their sends then go out with the next service.
+  bool flushEachSend = true;
   std::vector<matchwire::Bytes> frames;
 
  private:
   using Clock = std::chrono::steady_clock;
+  void Keep(const ENetEvent& event) {
+    if (event.type == ENET_EVENT_TYPE_CONNECT) connected = true;
+    if (event.type == ENET_EVENT_TYPE_DISCONNECT) disconnected = true;
+    if (event.type == ENET_EVENT_TYPE_RECEIVE) {
+      frames.emplace_back(event.packet->data, event.packet->data + event.packet->dataLength);
+      enet_packet_destroy(event.packet);
+    }
+  }
   ENetHost* _host = nullptr;
   ENetPeer* _peer = nullptr;
 };
