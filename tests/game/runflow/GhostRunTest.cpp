@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/data/RecordCar.h"
+#include "game/match/GPGSMultiManager.h"
 #include "tests/game/runflow/RunFlowFixture.h"
 
 namespace holm::runtest {
@@ -141,6 +142,22 @@ TEST_F(GhostRunTest, TheRecordingModeWritesTheOwnDriveWithItsEnd) {
   EXPECT_NEAR(drive.listPosition[4].z, 30, 1e-3f) << "sample 4, after step 3";
   EXPECT_EQ(drive.gameOverFrame, static_cast<int>(drive.listPosition.size()));
   EXPECT_EQ(drive.gameClearFrame, -1);
+}
+
+TEST_F(GhostRunTest, TheMatchManagerHandsTheRunItsOpponentsDriveAndLeaving) {
+  GameView& run = Start(GameMode::GM_MULTI, 4, kRace, Options().Set("isRealMulti", true));
+  GPGSMultiManager::Install();
+  RecordCar window;
+  window.length = 1;
+  window.listPosition = {Vec3(0, 0, 33)};
+  window.listEulerAngles = {Vec3(0)};
+  AdaptManager::Instance()->AdaptReceiveString("16|" + window.Encode(false));
+  ASSERT_EQ(ghost().GetRecordCar().listPosition.size(), 2u);
+  EXPECT_NEAR(ghost().GetRecordCar().listPosition[1].z, 33, 1e-3f);
+
+  AdaptManager::Instance()->Receive(RECVTYPE::GAME_ENEMYDISCONNECT);
+  ASSERT_EQ(run.GetGamePhase(), GamePhase::GP_GAMEEND);
+  EXPECT_TRUE(Result().Get<bool>("win", false)) << "the opponent left: a win";
 }
 
 }  // namespace
