@@ -29,6 +29,9 @@ void MatchdClient::CreateQuickGame(int, int, int, const std::string& displayName
   Close();
   _listener = listener;
   _displayName = displayName;
+  // Set-up is reported at once, before the service answers: the match screen then opens even when
+  // the service cannot be reached, and falls back to a computer opponent after its wait.
+  if (_listener) _listener->OnRoomSetupProgress(0);
   ENetAddress address{};
   if (!EnetReady() || enet_address_set_host(&address, _address.c_str()) != 0) {
     Log::Warn("MatchdClient: {} cannot be reached", _address);
@@ -92,7 +95,7 @@ void MatchdClient::OnFrame(const uint8_t* data, size_t size) {
   if (size == 0 || !_listener) return;
   switch (static_cast<ServerOp>(data[0])) {
     case ServerOp::Progress:
-      if (size >= 2) _listener->OnRoomSetupProgress(data[1]);
+      // Already reported when the match was asked for.
       return;
     case ServerOp::Connected: {
       const std::optional<Room> room = ParseConnected(data, size);

@@ -275,7 +275,9 @@ TEST(NoMatchService, TheRoomFailsAndNoMatchStarts) {
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
   }
   EXPECT_TRUE(side.protocol.threadEnd);
-  EXPECT_EQ(side.Count(RECVTYPE::GAME_MATCHREADY), 0) << "the match screen falls back after its wait";
+  EXPECT_EQ(side.TextsOf(RECVTYPE::GAME_MATCHROOMCREATE), std::vector<std::string>{"12|gb|me"})
+      << "the match screen opens, to fall back to a computer opponent after its wait";
+  EXPECT_EQ(side.Count(RECVTYPE::GAME_MATCHREADY), 0);
 }
 
 }  // namespace
