@@ -28,7 +28,7 @@ struct MatchSide {
   }
   void OnEvent(RECVTYPE type) {
     events.push_back(type);
-    if (type == RECVTYPE::GAME_MAPINDEX) protocol.Receive(SENDTYPE::GAME_MAPINDEX, mapToDraw, 0, "");
+    if (type == RECVTYPE::GAME_MAPINDEX && drawsMap) protocol.Receive(SENDTYPE::GAME_MAPINDEX, mapToDraw, 0, "");
     if (type == RECVTYPE::GAME_REMATCH) {
       enemyRematch = true;
       if (myRematch) StartRematch();
@@ -59,6 +59,8 @@ struct MatchSide {
   std::string nation, name;
   bool signedIn = true;
   int signIns = 0;
+  // Off: the map request is left unanswered (a race already running keeps its stage).
+  bool drawsMap = true;
   int mapToDraw = 7;
   bool myRematch = false, enemyRematch = false;
   std::vector<std::string> texts;

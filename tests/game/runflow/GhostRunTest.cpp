@@ -2,12 +2,19 @@
 // opponent's windows, and the run's own drive sent or recorded.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "engine/platform/Settings.h"
 #include "game/data/RecordCar.h"
 #include "game/match/GPGSMultiManager.h"
+#include "game/match/MatchdClient.h"
+#include "tests/game/match/MatchSide.h"
 #include "tests/game/runflow/RunFlowFixture.h"
+#include "tests/support/MatchdProcess.h"
 
 namespace holm::runtest {
 namespace {
@@ -158,6 +165,53 @@ TEST_F(GhostRunTest, TheMatchManagerHandsTheRunItsOpponentsDriveAndLeaving) {
   AdaptManager::Instance()->Receive(RECVTYPE::GAME_ENEMYDISCONNECT);
   ASSERT_EQ(run.GetGamePhase(), GamePhase::GP_GAMEEND);
   EXPECT_TRUE(Result().Get<bool>("win", false)) << "the opponent left: a win";
+}
+
+// The run's ghost data through the whole way: the game's match manager on a real matchd, and an
+// opponent on its own connection whose windows and whose view of this car are checked tick by tick.
+TEST_F(GhostRunTest, ALiveOpponentsGhostFollowsItWithinATickAndSeesThisCarSo) {
+  test::MatchdProcess server;
+  ASSERT_TRUE(server.running());
+  std::ofstream(_scratch.path() / "data" / "settings.json") << R"({"match": {"port": )" << server.port() << "}}";
+  Settings::Reopen();
+  GameView& run = Start(GameMode::GM_MULTI, 4, kRace, Options().Set("isRealMulti", true));
+  MatchdClient opponentLink("127.0.0.1", server.port());
+  test::MatchSide opponent(opponentLink, "us", "opp");
+  opponent.drawsMap = false;
+  auto realFrames = [&](int frames) {
+    for (int i = 0; i < frames; ++i) {
+      engine().Frame(1 / 60.f);
+      opponentLink.Poll();
+      opponent.protocol.Advance(1 / 60.f);
+      std::this_thread::sleep_for(std::chrono::milliseconds(4));
+    }
+  };
+  // The opponent asks first, so it is the first connector; it never draws a map: the race is on.
+  opponent.protocol.startQuickGame();
+  realFrames(10);
+  GPGSMultiManager::Install();
+  GPGSMultiManager::Instance()->protocol().startQuickGame();
+  realFrames(30);
+  ASSERT_EQ(opponent.Count(RECVTYPE::GAME_MATCHREADY), 1) << server.Log();
+
+  // This car drives on; each tick's window reaches the opponent with the car's place of that tick.
+  for (int step = 0; step < 8; ++step) {
+    car().SetPosition(Vec3(0, 0, 200 + 2 * step));
+    RecordCar window;
+    window.length = run.ghost().ghostFrame();
+    window.listPosition = {Vec3(5, 0, 300 + 2 * step)};
+    window.listEulerAngles = {Vec3(0)};
+    opponent.protocol.Receive(SENDTYPE::GAME_CROSSDATA, 0, 0, window.Encode(false));
+    realFrames(15);
+  }
+  const std::vector<std::string> windows = opponent.TextsOf(RECVTYPE::GAME_CROSSDATA);
+  ASSERT_GE(windows.size(), 8u);
+  const std::optional<RecordCar> last = RecordCar::Decode(windows.back().substr(3));
+  ASSERT_TRUE(last);
+  EXPECT_NEAR(last->listPosition.back().z, car().position().z, 2.01f) << "at most one tick behind";
+  // And the opponent's ghost here stands where the opponent's last window put it, give or take a tick.
+  EXPECT_NEAR(ghost().transform().position().z, 314, 2.01f);
+  EXPECT_NEAR(ghost().transform().position().x, 5, 1e-3f);
 }
 
 }  // namespace
