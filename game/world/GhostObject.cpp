@@ -51,6 +51,14 @@ std::vector<Transform*> GhostObject::LookParts() const {
   return parts;
 }
 
+std::vector<Transform*> GhostObject::Wheels() const {
+  // Our car models carry their body beside the wheels; only the wheels roll.
+  std::vector<Transform*> wheels;
+  for (Transform* part : LookParts())
+    if (part->gameObject().name.rfind("Wheel", 0) == 0) wheels.push_back(part);
+  return wheels;
+}
+
 int GhostObject::SetAnimation(int pFrame, float animationTime) {
   KillMoves();
   if (recordCar.gameClearFrame != -1 && pFrame >= recordCar.gameClearFrame) return kCleared;
@@ -66,7 +74,7 @@ int GhostObject::SetAnimation(int pFrame, float animationTime) {
   seqPos = Tween::NewSequence();
   seqPos.Append(Tween::Move(self, positions[sample], animationTime).SetEase(Ease::Linear));
   seqTire = Tween::NewSequence();
-  for (Transform* wheel : LookParts())
+  for (Transform* wheel : Wheels())
     seqTire.Join(
         Tween::LocalRotate(*wheel, Vec3(driven * kWheelDegreesPerUnit, 0, 0), animationTime, RotateMode::LocalAxisAdd)
             .SetEase(Ease::Linear));

@@ -35,6 +35,7 @@ class GhostObject : public Behaviour {
  private:
   // The car model's direct children that carry its look: all but the shadow.
   std::vector<Transform*> LookParts() const;
+  std::vector<Transform*> Wheels() const;
   void KillMoves();
 };
 

@@ -84,6 +84,10 @@ TEST_F(GhostObjectTest, PlaybackMovesToTheSampleAndStopsAtTheDrivesEnd) {
   Seconds(0.25f);
   EXPECT_NEAR(ghost->transform().position().z, 2, 1e-4f);
   EXPECT_NEAR(ghost->moveDistance, 2, 1e-4f);
+  Transform* car = &ghost->carObject->transform();
+  EXPECT_NEAR(glm::angle(car->Find("Wheel_Front_L")->localRotation()), glm::radians(2 * 114.f), 1e-3f)
+      << "the wheels roll with the distance";
+  EXPECT_NEAR(glm::angle(car->Find("Body")->localRotation()), 0, 1e-4f) << "the body does not";
 
   EXPECT_EQ(ghost->SetAnimation(5, 0.25f), GhostObject::kPastLastSample) << "the last sample is used";
   Seconds(0.25f);
