@@ -16,7 +16,7 @@ void MoreButton::Awake() { BindClick(gameObject().GetComponent<ui::Button>(), *t
 void MoreButton::OnClick() {
   MyUtils::PlayClickAction(&transform());
   MyUtils::PlayClickSound("Sounds/SFX/GU1");
-  switch (static_cast<MOREBUTTON_TYPE>(type)) {
+  switch (static_cast<MOREBUTTON_TYPE>(buttonType)) {
     case MOREBUTTON_TYPE::GAME:
       if (!strPackage.empty()) AdaptManager::Instance()->SendReview(strPackage);
       return;
@@ -25,7 +25,7 @@ void MoreButton::OnClick() {
     case MOREBUTTON_TYPE::START:
       return SceneLoader::Instance()->SceneLoad(ScenePaths::Main, 0, GameMode::GM_STAGE, false);
   }
-  Log::Once("MoreButton.type", "MoreButton: no button type " + std::to_string(type));
+  Log::Once("MoreButton.type", "MoreButton: no button type " + std::to_string(buttonType));
 }
 
 }  // namespace holm

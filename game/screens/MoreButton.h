@@ -12,13 +12,13 @@ enum class MOREBUTTON_TYPE { GAME = 0, MORE = 1, START = 2 };
 
 class MoreButton : public Behaviour {
  public:
-  static void Describe(ComponentTypeBuilder<MoreButton>& t) { t.Field("type", &MoreButton::type); }
+  static void Describe(ComponentTypeBuilder<MoreButton>& t) { t.Field("buttonType", &MoreButton::buttonType); }
 
   void Awake() override;
   void OnClick();
 
   // A MOREBUTTON_TYPE value.
-  int type = static_cast<int>(MOREBUTTON_TYPE::GAME);
+  int buttonType = static_cast<int>(MOREBUTTON_TYPE::GAME);
   // The store id of a GAME button's game.
   std::string strPackage;
 };
