@@ -40,12 +40,12 @@ void OpenLink(const char* settingsKey) {
 void AgreeScene::Start() {
   UIManager::Instance()->Cleanse();
   Transform& root = transform();
-  btnAgreeUse = ViewBase::FindChildComponent<ui::Button>(&root, "btnAgreeUse");
-  btnAgreeInfo = ViewBase::FindChildComponent<ui::Button>(&root, "btnAgreeInfo");
-  btnViewUse = ViewBase::FindChildComponent<ui::Button>(&root, "btnViewUse");
-  btnViewInfo = ViewBase::FindChildComponent<ui::Button>(&root, "btnViewInfo");
-  _imgAgreeUse = ViewBase::FindChildObject(&root, "btnAgreeUse/imgCheck");
-  _imgAgreeInfo = ViewBase::FindChildObject(&root, "btnAgreeInfo/imgCheck");
+  btnAgreeUse = ViewBase::FindChildComponent<ui::Button>(&root, "imgPopup/btnAgreeUse");
+  btnAgreeInfo = ViewBase::FindChildComponent<ui::Button>(&root, "imgPopup/btnAgreeInfo");
+  btnViewUse = ViewBase::FindChildComponent<ui::Button>(&root, "imgPopup/btnViewUse");
+  btnViewInfo = ViewBase::FindChildComponent<ui::Button>(&root, "imgPopup/btnViewInfo");
+  _imgAgreeUse = ViewBase::FindChildObject(&root, "imgPopup/btnAgreeUse/imgCheck");
+  _imgAgreeInfo = ViewBase::FindChildObject(&root, "imgPopup/btnAgreeInfo/imgCheck");
   for (const Handle<GameObject>& tick : {_imgAgreeUse, _imgAgreeInfo})
     if (GameObject* image = tick.Get()) image->SetActive(false);
   BindClick(btnAgreeUse.Get(), *this, &AgreeScene::OnClickAgreeUse);
