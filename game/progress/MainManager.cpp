@@ -23,6 +23,7 @@
 #include "game/services/GdprManager.h"
 #include "game/services/MoreManager.h"
 #include "game/shell/AudioManager.h"
+#include "game/ui/FrameRateDisplay.h"
 
 namespace holm {
 
@@ -103,10 +104,11 @@ void MainManager::ApplyLanguage() {
 }
 
 // The window keeps the 1280 x 720 design size, never dims and caps at 60 frames per second by its
-// own options; here the safe area is only reported.
+// own options; here the safe area is reported and, with the debug switch, the frame rate shown.
 void MainManager::ScreenInit() {
   const ScreenRect area = Screen::safeArea();
   Log::Info("ScreenInit : (x:{:.2f}, y:{:.2f}, width:{:.2f}, height:{:.2f})", area.x, area.y, area.width, area.height);
+  if (MetaInfo::debugFrame) FrameRateDisplay::Instance();
 }
 
 void MainManager::ListenToNativeSide(AdaptManager& adapt) {
