@@ -1,5 +1,6 @@
 #include "game/screens/RewardPopup.h"
 
+#include "game/screens/MainView.h"
 #include "game/shell/MyUtils.h"
 #include "game/ui/ClickBinding.h"
 #include "game/ui/UIManager.h"
@@ -40,6 +41,8 @@ void RewardPopup::OnClickOk() {
   MyUtils::PlayClickSound("Sounds/SFX/GU1");
   UIManager::Instance()->Hide(GetViewName());
   if (LambdaFunc ok = _ok) ok();
+  // The report follows a change of the player's gold, which the lobby shows.
+  if (MainView* lobby = UIManager::Instance()->GetView<MainView>()) lobby->Refresh();
 }
 
 }  // namespace holm

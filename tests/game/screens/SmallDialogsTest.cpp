@@ -2,6 +2,7 @@
 
 #include "game/progress/MainManager.h"
 #include "game/screens/GdprPopup.h"
+#include "game/screens/MainView.h"
 #include "game/screens/RewardPopup.h"
 #include "game/services/GdprManager.h"
 #include "game/shell/AppQuit.h"
@@ -53,6 +54,21 @@ TEST_F(SmallDialogsTest, TheRewardReportShowsTheGoldOrWhyThereIsNone) {
     popup->BackKeyAction();
     EXPECT_EQ(oks, 1) << "a hidden dialog takes no second press";
   }
+}
+
+TEST_F(SmallDialogsTest, ClosingTheRewardReportRedrawsTheLobbysGold) {
+  MainManager* main = MainManager::Instance();
+  main->isFirstMainView = false;
+  auto* lobby = UIManager::Instance()->Show<MainView>();
+  ASSERT_NE(lobby, nullptr);
+  main->AddGold(500);
+  Options options;
+  options.Set("gold", 500);
+  auto* popup = dynamic_cast<RewardPopup*>(UIManager::Instance()->Show(RewardPopup::GetViewName(), options));
+  ASSERT_NE(popup, nullptr);
+  EXPECT_NE(lobby->lblGold->text(), std::to_string(main->GetUserGold()));
+  popup->btnYes2->onClick.Invoke();
+  EXPECT_EQ(lobby->lblGold->text(), std::to_string(main->GetUserGold()));
 }
 
 TEST_F(SmallDialogsTest, TheConsentPopupAgreesOrQuitsWithTheAnswerStored) {
