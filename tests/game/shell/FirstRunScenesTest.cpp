@@ -184,3 +184,37 @@ TEST_F(FirstRunScenes, WithoutACatalogueTheMoreGamesScreenOffersOnlyTheWayOn) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(FirstRunScenes, WhileTheConsentServerIsAskedTheScreenWaitsThenFollowsItsAnswer) {
+  for (bool inEu : {true, false}) {
+    SCOPED_TRACE(inEu ? "in the EU" : "outside");
+    StartTheApp();
+    GdprManager* gdpr = GdprManager::Instance();
+    gdpr->isNoCountryCode = true;
+    gdpr->isGdprIpChecking = true;
+    SceneLoader::Instance()->SceneLoad(ScenePaths::GdprScene, 0, GameMode::GM_STAGE, false);
+    RunSeconds(0.5f);
+    GdprScene* consent = Script<GdprScene>();
+    ASSERT_NE(consent, nullptr);
+    ASSERT_TRUE(consent->_loadingPanel->activeSelf());
+    const float turned = consent->_loadingIndicator->transform().localEulerAngles().z;
+    RunSeconds(0.25f);
+    EXPECT_NE(consent->_loadingIndicator->transform().localEulerAngles().z, turned) << "the indicator turns";
+    gdpr->isGdprIpChecking = false;
+    gdpr->isGdprPopOn = inEu;
+    RunSeconds(0.5f);
+    if (inEu) {
+      EXPECT_EQ(activeScene(), ScenePaths::GdprScene);
+      EXPECT_FALSE(consent->_loadingPanel->activeSelf());
+    } else {
+      EXPECT_EQ(activeScene(), ScenePaths::Main) << "no need to ask: on without storing an answer";
+      EXPECT_EQ(gdpr->getGdprAgree(), 0);
+    }
+    gdpr->isNoCountryCode = false;
+    gdpr->isGdprPopOn = false;
+  }
+}
+
+}  // namespace
