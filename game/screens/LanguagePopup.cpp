@@ -23,8 +23,7 @@ void SetMark(const Handle<ui::Button>& button, bool on) {
 }  // namespace
 
 std::string LanguagePopup::NameOf(int languageCode) {
-  if (languageCode == HardWareInfo::kDeviceLanguage)
-    return NameOf(static_cast<int>(MainManager::Instance()->language)) + " (auto)";
+  if (languageCode == HardWareInfo::kDeviceLanguage) return NameOf(static_cast<int>(MainManager::Instance()->language));
   return languageCode >= 0 && languageCode < static_cast<int>(kLanguageCount)
              ? kNames[static_cast<size_t>(languageCode)]
              : "";

@@ -15,7 +15,7 @@ class LanguagePopup : public ViewBase {
   static constexpr size_t kLanguageCount = HardWareInfo::kLanguageCount;
   static std::string GetViewName() { return "LanguagePopup"; }
   static void Describe(ComponentTypeBuilder<LanguagePopup>& t) { ViewBase::Describe(t); }
-  // A LANGUAGE value's own name; the device's choice shows the device's language's name.
+  // A LANGUAGE value's own name; following the device, the name of the language it reported.
   static std::string NameOf(int languageCode);
 
   void SetChild() override;
