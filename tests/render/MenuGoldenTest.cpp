@@ -81,6 +81,16 @@ TEST_F(MenuGolden, MessageRewardAndConsentDialogs) {
   EXPECT_EQ(Shot("dialog_language"), "");
 }
 
+TEST_F(MenuGolden, ThePauseMenuOverStageOne) {
+  ASSERT_TRUE(game.LoadGameScene());
+  ASSERT_TRUE(game.SetStage(GameMode::GM_STAGE, 1));
+  game.engine().RunFrames(60, kFrame);
+  Options pause;
+  pause.Set<LambdaFunc>("retry", [] {}).Set<LambdaFunc>("continue", [] {}).Set<LambdaFunc>("exit", [] {});
+  ASSERT_NE(UIManager::Instance()->Show("GamePausePopup", pause), nullptr);
+  EXPECT_EQ(Shot("menu_pause"), "");
+}
+
 TEST_F(MenuGolden, TheTermsAndConsentScenes) {
   ASSERT_TRUE(game.engine().scenes().LoadScene(ScenePaths::AgreeScene));
   EXPECT_EQ(Shot("scene_terms"), "");
