@@ -1,11 +1,14 @@
 #include "app/GameComponents.h"
 
+#include "app/AutoplayRun.h"
+
 #include "engine/template/TemplateSceneBuilder.h"
 #include "game/match/MatchComponents.h"
 #include "game/screens/IntroScene.h"
 #include "game/screens/ScreenComponents.h"
 #include "game/screens/StageEntry.h"
 #include "game/services/ServiceComponents.h"
+#include "game/stage/AutoplayReport.h"
 #include "game/stage/StageComponents.h"
 #include "game/ui/GameUiComponents.h"
 #include "game/vehicle/camera/CameraComponents.h"
@@ -37,6 +40,17 @@ void PrepareGame(App& app) {
   } else {
     app.SetStartScene(IntroScene::GetScenePath());
   }
+}
+
+AutoplayRun* PrepareAutoplay(App& app) {
+  const auto stage = AutoplayReport::ParseStageName(app.options().autoplay);
+  if (!stage) return nullptr;
+  StageEntry::Request(stage->number, stage->mode);
+  app.SetStartScene(StageEntry::GetScenePath());
+  auto run = std::make_unique<AutoplayRun>(app, AutoplayReport::StageName(stage->mode, stage->number));
+  AutoplayRun* kept = run.get();
+  app.AddSystem(std::move(run));
+  return kept;
 }
 
 }  // namespace holm

@@ -9,5 +9,8 @@ void RegisterGameComponents();
 // Registers the game's types and scene builder and picks the first scene from the command line:
 // the intro, or with --stage N straight into that stage.
 void PrepareGame(App& app);
+// With --autoplay STAGE: starts that stage with the autopilot at the wheel. Null when the name is no
+// stage; the App keeps the run, which prints the result line.
+class AutoplayRun* PrepareAutoplay(App& app);
 
 }  // namespace holm

@@ -1,6 +1,7 @@
 // holmtrace: the game.
 #include <cstdio>
 
+#include "app/AutoplayRun.h"
 #include "app/GameComponents.h"
 #include "engine/app/launch/App.h"
 
@@ -14,7 +15,18 @@ int main(int argc, char** argv) {
     std::fputs(holm::AppOptions::Usage().c_str(), stdout);
     return 0;
   }
-  holm::App app(parsed.options, {HOLM_ASSETS_DIR, HOLM_GENERATED_ASSETS_DIR});
+  holm::AppOptions options = parsed.options;
+  const bool autoplay = !options.autoplay.empty();
+  if (autoplay && !options.frames) options.frames = holm::AutoplayRun::kFrameBudget;
+  holm::App app(options, {HOLM_ASSETS_DIR, HOLM_GENERATED_ASSETS_DIR});
   holm::PrepareGame(app);
-  return app.Run();
+  holm::AutoplayRun* run = autoplay ? holm::PrepareAutoplay(app) : nullptr;
+  if (autoplay && !run) {
+    std::fprintf(stderr, "holmtrace: --autoplay needs a stage number, challenge or M01-M30, got \"%s\"\n",
+                 options.autoplay.c_str());
+    return holm::AppOptions::kBadCommandLine;
+  }
+  const int code = app.Run();
+  if (run) run->Finish();
+  return code;
 }

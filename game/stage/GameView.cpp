@@ -209,6 +209,7 @@ void GameView::GetItem(ItemType type, int itemIndex) {
   switch (type) {
     case ItemType::coin:
       PlaySFX("Sounds/SFX/Sn7");
+      ++_pickedCoinCount;
       if (_gameMode == GameMode::GM_CHALLENGE)
         ++_missionClearCount;
       else
@@ -402,6 +403,7 @@ void GameView::ShowResult() {
   ResultPresenter presenter(_progress, [self](GameAction action, const Options& options) {
     if (GameView* view = self.Get()) view->RunGameAction(action, options);
   });
+  _resultShown = true;
   presenter.Show(Outcome());
 }
 

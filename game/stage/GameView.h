@@ -90,6 +90,11 @@ class GameView : public ViewBase, public RunReports {
   int tutorialStep() const { return _lesson.tutorialStep(); }
   // Stars lit at the last redraw (1 to 3).
   int litStars() const { return _time.litStars(); }
+  // Coins picked up in this run, in every mode.
+  int pickedCoinCount() const { return _pickedCoinCount; }
+  // Set once the result screen was handed the finished run.
+  bool resultShown() const { return _resultShown; }
+  FinishedRun Outcome() const;
   const GameViewWidgets& widgets() const { return _widgets; }
 
  private:
@@ -106,7 +111,6 @@ class GameView : public ViewBase, public RunReports {
   void AfterChange();
   void TestEndConditions();
   void ShowResult();
-  FinishedRun Outcome() const;
   void SendEvent(const std::string& name, const std::string& key, const std::string& value);
 
   void Pause();
@@ -138,6 +142,8 @@ class GameView : public ViewBase, public RunReports {
   GamePhase _gP = GamePhase::GP_INIT;
   GameMode _gameMode = GameMode::GM_STAGE;
   int _crashCount = 0;
+  int _pickedCoinCount = 0;
+  bool _resultShown = false;
   int _continueCount = 0;
   int _continueAdsCount = 0;
   int _itemUseCount = 0;

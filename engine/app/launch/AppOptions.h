@@ -19,6 +19,8 @@ struct AppOptions {
   std::filesystem::path assetsDir;
   std::optional<uint64_t> seed;
   std::optional<int> stage;
+  // A stage the game plays by itself ("7", "challenge", "M07"); the game checks the name.
+  std::string autoplay;
   std::filesystem::path screenshot;
   int width = 1280;
   int height = 720;

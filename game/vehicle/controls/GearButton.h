@@ -35,6 +35,8 @@ class GearButton : public RunControl,
   void SetPointer(bool isOn) override;
   // A canvas point; picks the position nearest to the knob's height.
   void MoveObject(const Vec3& position, bool pointerUp);
+  // The lever moved to a position as a finger or a key moves it: with its sound and the HUD redrawn.
+  void ShiftTo(int cursorIndex);
 
   void ReleasePointer() override { _isClick = false; }
   int GetState() const override { return _cursorIndex; }
@@ -62,7 +64,6 @@ class GearButton : public RunControl,
   void LightLetter();
   // Keys and the gamepad.
   void ShiftFromDesktop();
-  void ShiftTo(int cursorIndex);
   void StartHand();
   void StopHand();
 

@@ -37,6 +37,11 @@ void HandleButton::SetRotateToZero(float angle) {
   SetAngle(_RotZ > 0 ? std::clamp(_RotZ - angle, 0.f, kMaxAngle) : std::clamp(_RotZ + angle, -kMaxAngle, 0.f));
 }
 
+void HandleButton::Hold(float axis) {
+  _isHandling = true;
+  SetAngle(std::clamp(axis, -1.f, 1.f) * kMaxAngle);
+}
+
 void HandleButton::OnPointerDown(ui::PointerEventData& eventData) {
   if (Time::timeScale() == 0) return;
   _isHandling = true;

@@ -27,6 +27,8 @@ class HandleButton : public RunControl,
   bool IsHandling() const { return _isHandling; }
   void SetToZeroVelocity(float velocity) { _toZeroVelocity = velocity; }
   void SetRotateToZero(float angle);
+  // A finger holding the wheel at `axis` of full lock (positive turns left) until it lets go.
+  void Hold(float axis);
 
   void ReleasePointer() override { _isHandling = false; }
   int GetState() const override { return 0; }

@@ -1,0 +1,85 @@
+#include "game/stage/AutopilotRoad.h"
+
+#include <cmath>
+
+#include "engine/path/PathCreator.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/World.h"
+#include "game/stage/MapTool.h"
+#include "game/world/CarPathFollowObject.h"
+#include "game/world/CartObject.h"
+#include "game/world/PatrolCar2Object.h"
+#include "game/world/PatrolCarObject.h"
+
+namespace holm {
+namespace {
+
+// The sampled path runs this far right of the reference line.
+constexpr float kPathOffset = 0.1f;
+// Offsets inside this belong to the median or the other carriageway.
+constexpr float kMedianEdge = 0.7f;
+
+template <typename T>
+void AddEach(const AutopilotRoad& road, std::vector<AutopilotRoad::Obstacle>& out) {
+  for (const T* object : World::Current().FindObjectsOfType<T>()) {
+    const AutopilotRoad::Spot spot = road.SpotOf(object->transform().position());
+    if (const int lane = road.LaneAt(spot.side)) out.push_back({spot.along, lane});
+  }
+}
+
+bool IsRoadBlock(const std::string& name) { return name == "4x4block" || name == "8x4block"; }
+
+}  // namespace
+
+bool AutopilotRoad::Find() {
+  GameObject* plane = GameObject::Find("Plane");
+  const PathCreator* creator = plane ? plane->GetComponent<PathCreator>() : nullptr;
+  _path = creator && creator->path().length() > 0 ? &creator->path() : nullptr;
+  if (const MapTool* builder = plane ? plane->GetComponent<MapTool>() : nullptr) _lanes = builder->roadLevel;
+  return _path != nullptr;
+}
+
+AutopilotRoad::Spot AutopilotRoad::SpotOf(const Vec3& position) const {
+  if (!_path) return {};
+  const float along = _path->GetClosestDistanceAlongPath(position);
+  const Vec3 direction = _path->GetDirectionAtDistance(along);
+  const Vec3 right(direction.z, 0, -direction.x);
+  return {along, glm::dot(position - _path->GetPointAtDistance(along), right) + kPathOffset};
+}
+
+int AutopilotRoad::LaneAt(float side) const {
+  if (side <= kMedianEdge) return 0;
+  const int lane = static_cast<int>(std::lround((side - kFirstLaneCentre) / kLaneWidth)) + 1;
+  return std::clamp(lane, 1, _lanes);
+}
+
+Vec3 AutopilotRoad::PointAt(float along, float side) const {
+  if (!_path) return Vec3(0);
+  const Vec3 direction = _path->GetDirectionAtDistance(along);
+  const Vec3 right(direction.z, 0, -direction.x);
+  return _path->GetPointAtDistance(along) + right * (side - kPathOffset);
+}
+
+std::vector<AutopilotRoad::Obstacle> AutopilotRoad::Obstacles() const {
+  std::vector<Obstacle> out;
+  if (!_path) return out;
+  AddEach<CarPathFollowObject>(*this, out);
+  AddEach<PatrolCarObject>(*this, out);
+  AddEach<PatrolCar2Object>(*this, out);
+  AddEach<CartObject>(*this, out);
+  if (GameObject* objects = GameObject::Find("Object"))
+    for (const Transform* child : objects->transform().children()) {
+      if (!IsRoadBlock(child->gameObject().name)) continue;
+      const Spot spot = SpotOf(child->position());
+      if (const int lane = LaneAt(spot.side)) out.push_back({spot.along, lane});
+    }
+  return out;
+}
+
+bool AutopilotRoad::Blocked(const std::vector<Obstacle>& obstacles, int lane, float from, float to) {
+  for (const Obstacle& o : obstacles)
+    if (o.lane == lane && o.along >= from && o.along <= to) return true;
+  return false;
+}
+
+}  // namespace holm
