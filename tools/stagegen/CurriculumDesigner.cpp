@@ -112,20 +112,22 @@ bool CurriculumDesigner::Introduces(const std::string& feature, int number) cons
 }
 
 nlohmann::ordered_json CurriculumDesigner::Stage(int number) const {
-  DesignRandom dice(_seed, number, "stage");
+  // A stage the validator showed unfair is drawn again under another salt (the design's "redraw").
+  const std::string key = std::to_string(number);
+  const int redraw = _design.contains("redraw") ? _design["redraw"].value(key, 0) : 0;
+  DesignRandom dice(_seed, number, redraw ? "stage/" + std::to_string(redraw) : "stage");
   const int level = static_cast<int>(Ramp("roadLevel", number));
   const std::string mission = MissionOf(number);
   const bool taughtAlone = number - _first < static_cast<int>(_design["taught"].size()) &&
                            std::find(_design["taught"].begin(), _design["taught"].begin() + (number - _first),
                                      mission) == _design["taught"].begin() + (number - _first);
-  const std::string milestoneKey = std::to_string(number);
-  const nlohmann::json* milestone =
-      _design["milestones"].contains(milestoneKey) ? &_design["milestones"][milestoneKey] : nullptr;
+  const nlohmann::json* milestone = _design["milestones"].contains(key) ? &_design["milestones"][key] : nullptr;
 
   StageDraft draft(*_catalog, level);
   nlohmann::json plan;
-  const bool parks = mission == "parking" || (mission == "passing" && !milestone &&
-                                              number >= _design["passingThenParkFrom"].get<int>() && dice.Chance(30));
+  const bool parks =
+      mission == "parking" || (mission == "passing" && !milestone &&
+                               number >= _design["passingThenParkFrom"].get<int>() && level < 4 && dice.Chance(30));
   if (parks) {
     std::vector<nlohmann::json> plans;
     for (const nlohmann::json& p : _design["parking"])
@@ -137,10 +139,10 @@ nlohmann::ordered_json CurriculumDesigner::Stage(int number) const {
   const int laneSteps = static_cast<int>(Ramp("laneSteps", number));
   float length = Ramp("driveLength", number) * (0.9f + 0.2f * static_cast<float>(dice.Below(101)) / 100.f);
   if (number % _milestoneEvery >= 1 && number % _milestoneEvery <= _breather) length *= 0.8f;
-  if (mission == "passing") length = std::max(length, PassingRoute(passingCars, carSpeed, _pace) + 90.f);
+  if (mission == "passing") length = std::max(length, PassingRoute(passingCars, carSpeed, level) + 90.f);
   if (mission == "lane") length = std::max(length, 30.f + static_cast<float>(laneSteps) * 80.f + 60.f);
   // The lot comes up once any cars to pass are behind; the drive ends there.
-  const float lotFrom = mission == "passing" ? PassingRoute(passingCars, carSpeed, _pace) + 20.f : 70.f;
+  const float lotFrom = mission == "passing" ? PassingRoute(passingCars, carSpeed, level) + 100.f : 70.f;
   if (parks) length = lotFrom + 140.f;
   const int crossings = mission == "lane" ? 0 : FeatureCount("lights", number);
   if (milestone) {
@@ -149,7 +151,7 @@ nlohmann::ordered_json CurriculumDesigner::Stage(int number) const {
   } else {
     LayRoad(draft, number,
             {length, crossings, parks ? plan["piece"].get<std::string>() : "", parks ? plan["layout"].get<int>() : 0,
-             lotFrom},
+             lotFrom, mission == "lane"},
             dice);
   }
 
@@ -160,7 +162,7 @@ nlohmann::ordered_json CurriculumDesigner::Stage(int number) const {
   if (mission == "goal") route = AddGoal(draft);
   if (mission == "passing") {
     int cars = passingCars;
-    while (cars > 1 && PassingRoute(cars, carSpeed, _pace) + 60.f > draft.DrivableEnd()) --cars;
+    while (cars > 1 && PassingRoute(cars, carSpeed, level) + 60.f > draft.DrivableEnd()) --cars;
     route = AddPassing(draft, cars, taughtAlone, dice);
     openLanes = {1, 2};
   }
@@ -231,8 +233,12 @@ void CurriculumDesigner::LayRoad(StageDraft& draft, int number, const RoadPlan& 
   const float length = plan.length;
   const std::string& lotPiece = plan.lotPiece;
   std::vector<std::string> choices{"A2", "A2", "A4", "A4", "A4"};
-  for (const nlohmann::json& piece : _design["pieces"])
-    if (number >= piece["from"].get<int>()) choices.push_back(piece["kind"].get<std::string>());
+  for (const nlohmann::json& piece : _design["pieces"]) {
+    const std::string kind = piece["kind"].get<std::string>();
+    // Square corners and S-bends are too tight for the outer lanes a lane mission sends the car to.
+    const bool tight = kind == "B3" || kind == "B4" || kind[0] == 'F';
+    if (number >= piece["from"].get<int>() && !(plan.gentle && tight)) choices.push_back(kind);
+  }
   draft.AddPiece("A2");
   bool lotPlaced = lotPiece.empty();
   int crossingsLeft = plan.crossings;
@@ -422,11 +428,13 @@ float CurriculumDesigner::AddGoal(StageDraft& draft) const {
   return at;
 }
 
-float CurriculumDesigner::PassingRoute(int cars, float carSpeed, float pace) {
+float CurriculumDesigner::PassingRoute(int cars, float carSpeed, int roadLevel) const {
   // Catching the last car from 6 behind the first's start, and 12 more to be past it.
   const float last = 50.f + 32.f * static_cast<float>(cars - 1);
-  // Overtaking is slower than the open-road pace: the car swings out and back for each one.
-  return 6.f + pace * (last + 12.f - 6.f) / (pace - carSpeed) + 10.f + 12.f * static_cast<float>(cars);
+  const float catchUp = 6.f + _pace * (last + 12.f - 6.f) / (_pace - carSpeed) + 10.f;
+  // Each overtaking swings out and back, more slowly across a wider road's traffic.
+  const float secondsPerCar = 2.f + 1.5f * static_cast<float>(roadLevel - 2);
+  return catchUp + _pace * secondsPerCar * static_cast<float>(cars);
 }
 
 float CurriculumDesigner::AddPassing(StageDraft& draft, int cars, bool tutorial, DesignRandom& dice) const {
@@ -436,7 +444,7 @@ float CurriculumDesigner::AddPassing(StageDraft& draft, int cars, bool tutorial,
   Entry path{{"name", "CarMObject"}, {"lane", 1}, {"carType", "car"}, {"speed", speed}, {"cars", starts}};
   if (tutorial) path["tutorial"] = true;
   draft.AddMission(std::move(path));
-  const float route = PassingRoute(cars, static_cast<float>(speed), _pace);
+  const float route = PassingRoute(cars, static_cast<float>(speed), draft.roadLevel());
   draft.Take(1, 0.f, route);
   draft.Take(2, 0.f, route);
   return route;
@@ -506,12 +514,12 @@ nlohmann::ordered_json CurriculumDesigner::Race(int number) const {
   const int level = number <= 10 ? 2 : number <= 20 ? 3 : 4;
   StageDraft draft(*_catalog, level);
   const int stageLike = 11 + number * 30;
-  const int crossings = std::min(2, number / 10);
+  const int crossings = number >= 10 ? 1 : 0;
   // The clock of a match, less the third star's 10 s, the margin and the lights, at the pace.
   const float budget =
       (60.9f - 10.f - _starMargin - 4.f * static_cast<float>(crossings)) * _design["racePace"].get<float>();
-  LayRoad(draft, stageLike, {std::min(budget - 60.f, 220.f + 6.f * static_cast<float>(number)), crossings, "", 0, 0},
-          dice);
+  LayRoad(draft, stageLike,
+          {std::min(budget - 60.f, 220.f + 6.f * static_cast<float>(number)), crossings, "", 0, 0, false}, dice);
   AddGoal(draft);
   std::vector<int> lanes;
   for (int lane = 2; lane <= level; ++lane) lanes.push_back(lane);

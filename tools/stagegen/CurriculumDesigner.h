@@ -46,6 +46,7 @@ class CurriculumDesigner {
     std::string lotPiece;  // a parking lot piece, or none
     int layout;
     float lotFrom;  // the lot starts past this road distance
+    bool gentle;    // no square corners or S-bends
   };
   void LayRoad(StageDraft& draft, int number, const RoadPlan& plan, DesignRandom& dice) const;
   std::vector<int> AddTraffic(StageDraft& draft, int count, const std::vector<int>& lanes, DesignRandom& dice) const;
@@ -64,7 +65,7 @@ class CurriculumDesigner {
   float AddParking(StageDraft& draft, const nlohmann::json& plan, bool tutorial) const;
 
   int TimeLimit(float route, int lights, int bays) const;
-  static float PassingRoute(int cars, float carSpeed, float pace);
+  float PassingRoute(int cars, float carSpeed, int roadLevel) const;
 
   nlohmann::json _design;
   const RoadCatalog* _catalog;
