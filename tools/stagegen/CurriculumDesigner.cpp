@@ -174,7 +174,7 @@ nlohmann::ordered_json CurriculumDesigner::Stage(int number) const {
   }
   if (parks) {
     // After a convoy the car has the lot's lanes to cross from the overtaking lane.
-    route = std::max(route, AddParking(draft, plan, taughtAlone)) + (mission == "passing" ? 60.f : 0.f);
+    route = std::max(route, AddParking(draft, plan, taughtAlone)) + (mission == "passing" ? 220.f : 0.f);
     bays = plan.contains("then") ? 2 : 1;
     openLanes.push_back(level);
   }
@@ -194,16 +194,17 @@ nlohmann::ordered_json CurriculumDesigner::Stage(int number) const {
   const std::vector<int> traffic = trafficLanes.empty()
                                        ? std::vector<int>{}
                                        : AddTraffic(draft, FeatureCount("traffic", number), trafficLanes, dice);
-  AddLights(draft, dice);
+  const int lights = AddLights(draft, dice);
   const auto lightsOnRoute = [&draft](float end) {
     int count = 0;
     for (int piece = 0; piece < draft.pieceCount(); ++piece)
       count += draft.kind(piece) == "C1" && draft.Start(piece) < end;
     return count;
   };
-  if (Introduces("lights", number)) AddPopup(draft, _design["features"]["lights"]["popup"].get<int>());
-  AddLimits(draft, FeatureCount("limits", number), number, dice);
-  if (Introduces("limits", number)) AddPopup(draft, _design["features"]["limits"]["popup"].get<int>());
+  // The help popup comes with the stage that first shows the thing it explains.
+  if (Introduces("lights", number) && lights > 0) AddPopup(draft, _design["features"]["lights"]["popup"].get<int>());
+  const int limits = AddLimits(draft, FeatureCount("limits", number), number, dice);
+  if (Introduces("limits", number) && limits > 0) AddPopup(draft, _design["features"]["limits"]["popup"].get<int>());
   std::vector<int> blockLanes;
   for (int lane = 1; lane <= level; ++lane)
     if (std::find(traffic.begin(), traffic.end(), lane) == traffic.end() &&
@@ -309,8 +310,9 @@ int CurriculumDesigner::AddLights(StageDraft& draft, DesignRandom& dice) const {
   return count;
 }
 
-void CurriculumDesigner::AddLimits(StageDraft& draft, int count, int number, DesignRandom& dice) const {
-  for (int piece = 1; piece < draft.pieceCount() - 1 && count > 0; ++piece) {
+int CurriculumDesigner::AddLimits(StageDraft& draft, int count, int number, DesignRandom& dice) const {
+  int placed = 0;
+  for (int piece = 1; piece < draft.pieceCount() - 1 && placed < count; ++piece) {
     if (draft.kind(piece) != "A4" || !dice.Chance(60)) continue;
     const float at = draft.Start(piece) + 10.f;
     Entry limit = At("SpeedLimit", at, 0);
@@ -318,8 +320,9 @@ void CurriculumDesigner::AddLimits(StageDraft& draft, int count, int number, Des
     limit["signLength"] = 40;
     limit["signEndLength"] = -30;
     draft.AddObject(std::move(limit));
-    --count;
+    ++placed;
   }
+  return placed;
 }
 
 void CurriculumDesigner::AddBlocks(StageDraft& draft, int count, const std::vector<int>& lanes,

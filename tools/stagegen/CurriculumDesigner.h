@@ -51,7 +51,7 @@ class CurriculumDesigner {
   void LayRoad(StageDraft& draft, int number, const RoadPlan& plan, DesignRandom& dice) const;
   std::vector<int> AddTraffic(StageDraft& draft, int count, const std::vector<int>& lanes, DesignRandom& dice) const;
   int AddLights(StageDraft& draft, DesignRandom& dice) const;
-  void AddLimits(StageDraft& draft, int count, int number, DesignRandom& dice) const;
+  int AddLimits(StageDraft& draft, int count, int number, DesignRandom& dice) const;
   void AddBlocks(StageDraft& draft, int count, const std::vector<int>& lanes, DesignRandom& dice) const;
   void AddNotices(StageDraft& draft) const;
   void AddPickups(StageDraft& draft, int number, float routeEnd, const std::vector<int>& coneLanes,
