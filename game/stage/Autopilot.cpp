@@ -3,7 +3,6 @@
 #include "engine/scene/GameObject.h"
 #include "game/stage/GameView.h"
 #include "game/vehicle/camera/CameraMovePopup.h"
-#include "game/world/ArrowObject.h"
 #include "game/world/ParkingArea.h"
 #include "game/world/RunPlayerCar.h"
 
@@ -81,14 +80,15 @@ void Autopilot::PlayLesson(const GameView& view) {
 void Autopilot::Drive() {
   const RunPlayerCar* car = RunPlayerCar::Find();
   if (!car || (!_road.Found() && !_road.Find())) return;
+  _sight.Update(_frame++);
   if (AutopilotParker::HasWork() && BayIsNear())
-    _parker.Park(*car, _controls);
+    _parker.Park(*car, _sight, _controls);
   else
-    _driver.Drive(*car, _road, _controls);
+    _driver.Drive(*car, _road, _sight, _controls);
 }
 
 bool Autopilot::BayIsNear() const {
-  if (FindObjectOfType<ArrowObject>()) return true;
+  if (!_sight.Arrows().empty()) return true;
   const RunPlayerCar* car = RunPlayerCar::Find();
   const ParkingArea* bay = AutopilotParker::NextBay();
   if (!car || !bay) return false;

@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "engine/scene/GameObject.h"
-#include "engine/scene/World.h"
 #include "game/world/ArrowObject.h"
 #include "game/world/ParkingArea.h"
 #include "game/world/RunPlayerCar.h"
@@ -41,9 +40,9 @@ const ParkingArea* AutopilotParker::NextBay() {
   return bays.empty() ? nullptr : bays.front();
 }
 
-void AutopilotParker::Park(const RunPlayerCar& car, AutopilotControls& controls) {
-  if (const ArrowObject* arrow = FindObjectOfType<ArrowObject>(); arrow && arrow->gameObject().activeInHierarchy()) {
-    FollowArrow(car, controls, arrow->transform().position());
+void AutopilotParker::Park(const RunPlayerCar& car, const AutopilotSight& sight, AutopilotControls& controls) {
+  if (const std::vector<const ArrowObject*> arrows = sight.Arrows(); !arrows.empty()) {
+    FollowArrow(car, controls, arrows.front()->transform().position());
     return;
   }
   const ParkingArea* bay = NextBay();

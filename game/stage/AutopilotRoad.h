@@ -7,6 +7,7 @@
 
 namespace holm {
 
+class AutopilotSight;
 class VertexPath;
 
 class AutopilotRoad {
@@ -37,8 +38,10 @@ class AutopilotRoad {
   static float LaneCentre(int lane) { return kFirstLaneCentre + kLaneWidth * static_cast<float>(lane - 1); }
   Vec3 PointAt(float along, float side) const;
 
-  // Traffic, patrol cars, carts and road blocks on the car's carriageway.
-  std::vector<Obstacle> Obstacles() const;
+  // What stands in the lanes of the car's carriageway within `reach` of a point (straight line).
+  std::vector<Obstacle> Obstacles(const AutopilotSight& sight, const Vec3& around, float reach) const;
+  // Straight-line test that spares the path query for things far away.
+  static bool Near(const Vec3& a, const Vec3& b, float reach);
   static bool Blocked(const std::vector<Obstacle>& obstacles, int lane, float from, float to);
 
  private:
