@@ -48,6 +48,11 @@ std::optional<nlohmann::ordered_json> StageAuthor::Author(const StageSource& sta
   return description;
 }
 
+Transform* StageAuthor::LayRoad(const StageSource& stage) {
+  if (!_game.LoadGameScene() || !_game.group("Plane")) return nullptr;
+  return BuildRoad(stage, *_game.group("Plane")) ? _game.group("Plane") : nullptr;
+}
+
 bool StageAuthor::BuildRoad(const StageSource& stage, Transform& plane) {
   auto* builder = plane.gameObject().GetComponent<MapTool>();
   if (!builder) {

@@ -24,6 +24,8 @@ class StageAuthor {
   std::optional<nlohmann::ordered_json> Author(const StageSource& stage);
   // One entry per line, so that a change to a stage reads as a change to its objects.
   static std::string Format(const nlohmann::ordered_json& description);
+  // The game scene afresh with only the stage's road joined; its "Plane", or null.
+  Transform* LayRoad(const StageSource& stage);
 
  private:
   bool BuildRoad(const StageSource& stage, Transform& plane);
