@@ -1,5 +1,6 @@
 #include "game/stage/Autopilot.h"
 
+#include "engine/core/Time.h"
 #include "engine/scene/GameObject.h"
 #include "game/stage/GameView.h"
 #include "game/vehicle/camera/CameraMovePopup.h"
@@ -80,7 +81,7 @@ void Autopilot::PlayLesson(const GameView& view) {
 void Autopilot::Drive() {
   const RunPlayerCar* car = RunPlayerCar::Find();
   if (!car || (!_road.Found() && !_road.Find())) return;
-  _sight.Update(_frame++);
+  _sight.Update(_frame++, Time::deltaTime());
   if (AutopilotParker::HasWork() && BayIsNear())
     _parker.Park(*car, _sight, _controls);
   else

@@ -15,7 +15,10 @@ namespace {
 constexpr float kKmhPerUnit = 3.6f;
 constexpr float kLookAhead = 35;   // road ahead in which a lane counts as blocked
 constexpr float kSideGap = 8;      // road behind the car a neighbour still blocks a lane change
+constexpr float kMergeGap = 14;    // road ahead that must be clear in the lane it moves to
 constexpr float kBrakeGap = 11;    // road ahead in the own lane that makes the car stop
+constexpr float kEdgeGap = 4.5f;   // road ahead in a lane it is leaving that makes it stop
+constexpr float kEdgeKmh = 8;      // the pace it leaves a blocked lane at
 constexpr float kCoinReach = 45;   // coins this far ahead pull the car into their lane
 constexpr float kLimitReach = 60;  // limits this far ahead already cap the pace
 constexpr float kLimitMargin = 6;  // km/h kept under a limit
@@ -33,7 +36,8 @@ void AutopilotDriver::Drive(const RunPlayerCar& car, const AutopilotRoad& road, 
                             AutopilotControls& controls) {
   const Transform& body = car.transform();
   const AutopilotRoad::Spot spot = road.SpotOf(body.position());
-  const View view{road, sight, road.Obstacles(sight, body.position(), kSightReach), body.position(), spot.along};
+  const View view{road,       sight,    road.Obstacles(sight, body.position(), kSightReach), body.position(),
+                  spot.along, spot.side};
   ChooseLane(view);
   // Aiming past the lane centre by the car's own offset pulls it back to the middle, where a block
   // in the next lane leaves room on both sides.
@@ -68,7 +72,7 @@ int AutopilotDriver::WantedLane(const View& view) const {
 void AutopilotDriver::ChooseLane(const View& view) {
   const float at = view.at;
   const auto& obstacles = view.obstacles;
-  auto free = [&](int lane) { return !AutopilotRoad::Blocked(obstacles, lane, at - kSideGap, at + kLookAhead); };
+  auto free = [&](int lane) { return !AutopilotRoad::Blocked(obstacles, lane, at - kSideGap, at + kMergeGap); };
   const int wanted = WantedLane(view);
   // One lane over at a time: crossing a lane is only as safe as that lane.
   if (wanted != _lane) {
@@ -86,8 +90,16 @@ void AutopilotDriver::ChooseLane(const View& view) {
 
 float AutopilotDriver::TargetKmh(const View& view, float kmh) const {
   if (MustStopForLight(view, kmh)) return 0;
-  if (AutopilotRoad::Blocked(view.obstacles, _lane, view.at + 2, view.at + kBrakeGap)) return 0;
-  return std::min(kCruiseKmh, LimitAhead(view) - kLimitMargin);
+  const float from = view.at + 2;
+  if (AutopilotRoad::Blocked(view.obstacles, _lane, from, view.at + kBrakeGap)) return 0;
+  float target = std::min(kCruiseKmh, LimitAhead(view) - kLimitMargin);
+  // While it crosses over, the lanes it still touches: it edges past what stands there, pulling away.
+  for (const int lane : view.road.LanesTouched(view.side)) {
+    if (lane == _lane) continue;
+    if (AutopilotRoad::Blocked(view.obstacles, lane, from, view.at + kEdgeGap)) return 0;
+    if (AutopilotRoad::Blocked(view.obstacles, lane, from, view.at + kBrakeGap)) target = std::min(target, kEdgeKmh);
+  }
+  return target;
 }
 
 bool AutopilotDriver::MustStopForLight(const View& view, float kmh) {

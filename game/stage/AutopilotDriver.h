@@ -29,6 +29,7 @@ class AutopilotDriver {
     std::vector<AutopilotRoad::Obstacle> obstacles;
     Vec3 position;
     float at;
+    float side;
   };
 
   int WantedLane(const View& view) const;

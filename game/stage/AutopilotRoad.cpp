@@ -14,6 +14,10 @@ namespace {
 constexpr float kPathOffset = 0.1f;
 // Offsets inside this belong to the median or the other carriageway.
 constexpr float kMedianEdge = 0.7f;
+// A lane is touched by what stands within this of its centre: half a lane and half a car.
+constexpr float kTouchReach = 2.9f;
+// Where a mover will be, in seconds from now.
+constexpr float kForesight[] = {0.f, 0.7f, 1.4f, 2.1f};
 
 }  // namespace
 
@@ -39,6 +43,13 @@ int AutopilotRoad::LaneAt(float side) const {
   return std::clamp(lane, 1, _lanes);
 }
 
+std::vector<int> AutopilotRoad::LanesTouched(float side) const {
+  std::vector<int> lanes;
+  for (int lane = 1; lane <= _lanes; ++lane)
+    if (std::abs(LaneCentre(lane) - side) < kTouchReach) lanes.push_back(lane);
+  return lanes;
+}
+
 Vec3 AutopilotRoad::PointAt(float along, float side) const {
   if (!_path) return Vec3(0);
   const Vec3 direction = _path->GetDirectionAtDistance(along);
@@ -50,11 +61,15 @@ std::vector<AutopilotRoad::Obstacle> AutopilotRoad::Obstacles(const AutopilotSig
                                                               float reach) const {
   std::vector<Obstacle> out;
   if (!_path) return out;
-  for (const Transform* mover : sight.Movers()) {
-    const Vec3 position = mover->position();
+  for (const AutopilotSight::Mover& mover : sight.Movers()) {
+    const Vec3 position = mover.transform->position();
     if (!Near(position, around, reach)) continue;
-    const Spot spot = SpotOf(position);
-    if (const int lane = LaneAt(spot.side)) out.push_back({spot.along, lane});
+    for (const float seconds : kForesight) {
+      const Spot spot = SpotOf(position + mover.velocity * seconds);
+      for (const int lane : LanesTouched(spot.side)) out.push_back({spot.along, lane});
+      // A standing thing stays where it is.
+      if (glm::length(mover.velocity) < 0.1f) break;
+    }
   }
   return out;
 }

@@ -1,9 +1,12 @@
 #include "game/stage/AutopilotSight.h"
 
+#include <algorithm>
+
 #include "engine/scene/GameObject.h"
 #include "game/world/ArrowObject.h"
 #include "game/world/CarPathFollowObject.h"
 #include "game/world/CartObject.h"
+#include "game/world/HitObject.h"
 #include "game/world/ItemObject.h"
 #include "game/world/LaneMObject.h"
 #include "game/world/PatrolCar2Object.h"
@@ -32,6 +35,9 @@ void AddTransforms(const Groups& groups, std::vector<Handle<Transform>>& out) {
     for (T* object : group->GetComponentsInChildren<T>()) out.emplace_back(&object->transform());
 }
 
+// A jump farther than this in one frame is a cart put back at its start, not a speed.
+constexpr float kJump = 1.5f;
+
 // The ones still there and in play.
 template <typename T>
 std::vector<const T*> Live(const std::vector<Handle<T>>& handles) {
@@ -45,22 +51,44 @@ bool IsRoadBlock(const std::string& name) { return name == "4x4block" || name ==
 
 }  // namespace
 
-void AutopilotSight::Update(int frame) {
+void AutopilotSight::Update(int frame, float dt) {
   if (frame % kLookEvery == 0) Look();
+  Follow(dt);
+}
+
+void AutopilotSight::Follow(float dt) {
+  for (Tracked& mover : _movers) {
+    const Transform* transform = mover.transform.Get();
+    if (!transform) continue;
+    const Vec3 position = transform->position();
+    const Vec3 step = position - mover.last;
+    mover.velocity = mover.seen && dt > 0 && glm::length(step) < kJump ? step / dt : Vec3(0);
+    mover.last = position;
+    mover.seen = true;
+  }
 }
 
 void AutopilotSight::Look() {
   Groups groups;
   for (const char* name : {"Object", "MissionObject"})
     if (const GameObject* group = GameObject::Find(name)) groups.push_back(group);
-  _movers.clear();
-  AddTransforms<CarPathFollowObject>(groups, _movers);
-  AddTransforms<PatrolCarObject>(groups, _movers);
-  AddTransforms<PatrolCar2Object>(groups, _movers);
-  AddTransforms<CartObject>(groups, _movers);
+  std::vector<Handle<Transform>> found;
+  AddTransforms<CarPathFollowObject>(groups, found);
+  AddTransforms<PatrolCarObject>(groups, found);
+  AddTransforms<PatrolCar2Object>(groups, found);
+  AddTransforms<CartObject>(groups, found);
+  AddTransforms<HitObject>(groups, found);
   if (const GameObject* objects = GameObject::Find("Object"))
     for (Transform* child : objects->transform().children())
-      if (IsRoadBlock(child->gameObject().name)) _movers.emplace_back(child);
+      if (IsRoadBlock(child->gameObject().name)) found.emplace_back(child);
+  // What was followed before keeps its speed.
+  std::vector<Tracked> movers;
+  for (const Handle<Transform>& handle : found) {
+    const auto before =
+        std::find_if(_movers.begin(), _movers.end(), [&](const Tracked& old) { return old.transform == handle.Get(); });
+    movers.push_back(before != _movers.end() ? *before : Tracked{handle});
+  }
+  _movers = std::move(movers);
   _lights = HandlesOf<TrafficLightObject>(groups);
   _limits = HandlesOf<SpeedLimitObject>(groups);
   _items = HandlesOf<ItemObject>(groups);
@@ -69,11 +97,11 @@ void AutopilotSight::Look() {
   _laneMission = lanes.empty() ? nullptr : lanes.front();
 }
 
-std::vector<const Transform*> AutopilotSight::Movers() const {
-  std::vector<const Transform*> out;
-  for (const Handle<Transform>& mover : _movers)
-    if (const Transform* transform = mover.Get(); transform && transform->gameObject().activeInHierarchy())
-      out.push_back(transform);
+std::vector<AutopilotSight::Mover> AutopilotSight::Movers() const {
+  std::vector<Mover> out;
+  for (const Tracked& mover : _movers)
+    if (const Transform* transform = mover.transform.Get(); transform && transform->gameObject().activeInHierarchy())
+      out.push_back({transform, mover.velocity});
   return out;
 }
 

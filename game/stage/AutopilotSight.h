@@ -4,6 +4,7 @@
 // renewed only a few times a second; between looks a thing gone is simply skipped.
 #include <vector>
 
+#include "engine/core/Math.h"
 #include "engine/scene/Object.h"
 
 namespace holm {
@@ -20,11 +21,17 @@ class AutopilotSight {
   // Frames between two looks: a quarter second at 60 frames a second.
   static constexpr int kLookEvery = 15;
 
-  // Looks again when it is time; `frame` counts the autopilot's frames.
-  void Update(int frame);
+  // Something that may stand in a lane, and how fast it moved since the frame before.
+  struct Mover {
+    const Transform* transform;
+    Vec3 velocity;
+  };
 
-  // Traffic, patrol cars, carts and road blocks: anything that may stand in a lane.
-  std::vector<const Transform*> Movers() const;
+  // Looks again when it is time (`frame` counts the autopilot's frames) and follows what moves.
+  void Update(int frame, float dt);
+
+  // Traffic, patrol cars, carts, cones and road blocks.
+  std::vector<Mover> Movers() const;
   std::vector<const TrafficLightObject*> Lights() const;
   std::vector<const SpeedLimitObject*> Limits() const;
   std::vector<const ItemObject*> Items() const;
@@ -32,9 +39,17 @@ class AutopilotSight {
   const LaneMObject* LaneMission() const;
 
  private:
-  void Look();
+  struct Tracked {
+    Handle<Transform> transform;
+    Vec3 last{0};
+    Vec3 velocity{0};
+    bool seen = false;
+  };
 
-  std::vector<Handle<Transform>> _movers;
+  void Look();
+  void Follow(float dt);
+
+  std::vector<Tracked> _movers;
   std::vector<Handle<TrafficLightObject>> _lights;
   std::vector<Handle<SpeedLimitObject>> _limits;
   std::vector<Handle<ItemObject>> _items;
