@@ -4,6 +4,7 @@
 #include "engine/scene/GameObject.h"
 #include "game/stage/GameView.h"
 #include "game/vehicle/camera/CameraMovePopup.h"
+#include "game/world/ArrowObject.h"
 #include "game/world/ParkingArea.h"
 #include "game/world/RunPlayerCar.h"
 
@@ -88,12 +89,16 @@ void Autopilot::Drive() {
     _driver.Drive(*car, _road, _sight, _controls);
 }
 
+// The guide arrows lead to the bay; the road is driven up to the first of them.
 bool Autopilot::BayIsNear() const {
-  if (!_sight.Arrows().empty()) return true;
   const RunPlayerCar* car = RunPlayerCar::Find();
   const ParkingArea* bay = AutopilotParker::NextBay();
   if (!car || !bay) return false;
-  return _road.AlongOf(bay->transform().position()) - _road.AlongOf(car->transform().position()) < kBayReach;
+  const std::vector<const ArrowObject*> arrows = _sight.Arrows();
+  const Vec3 target = arrows.empty() ? bay->transform().position() : arrows.front()->transform().position();
+  const Vec3 position = car->transform().position();
+  return AutopilotRoad::Near(target, position, kBayReach) ||
+         _road.AlongOf(target) - _road.AlongOf(position) < kBayReach;
 }
 
 }  // namespace holm

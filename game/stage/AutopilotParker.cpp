@@ -26,6 +26,9 @@ constexpr float kHeadingTolerance = 0.97f;  // cosine, about 14 degrees
 constexpr float kBackOutTo = -10;
 
 constexpr float kArrowKmh = 14;
+constexpr float kTightReach = 9;         // arrows nearer than this may be out of the wheel's reach
+constexpr float kTightCosine = 0.5f;     // more than 60 degrees off the nose
+constexpr float kLinedUpCosine = 0.87f;  // within 30 degrees
 constexpr float kApproachKmh = 12;
 constexpr float kBayKmh = 6;
 
@@ -54,9 +57,26 @@ void AutopilotParker::Park(const RunPlayerCar& car, const AutopilotSight& sight,
   ParkIn(car, *bay, controls);
 }
 
+// An arrow too far round to reach on full lock is made reachable by backing up first, turning the
+// tail away from it.
 void AutopilotParker::FollowArrow(const RunPlayerCar& car, AutopilotControls& controls, const Vec3& arrow) {
-  controls.SteerToward(car.transform(), arrow);
-  Roll(car, controls, false, kArrowKmh);
+  const Transform& body = car.transform();
+  Vec3 toArrow = arrow - body.position();
+  toArrow.y = 0;
+  Vec3 heading = body.forward();
+  heading.y = 0;
+  const float cosine = glm::dot(glm::normalize(heading), glm::normalize(toArrow));
+  const float distance = glm::length(toArrow);
+  if (!_backingUp && distance < kTightReach && cosine < kTightCosine) _backingUp = true;
+  if (_backingUp && (cosine > kLinedUpCosine || distance > kTightReach * 1.5f)) _backingUp = false;
+  if (_backingUp) {
+    // Backing toward the point opposite the arrow swings the nose round to it.
+    controls.SteerToward(body, body.position() - toArrow, true);
+    Roll(car, controls, true, kBayKmh);
+    return;
+  }
+  controls.SteerToward(body, arrow);
+  Roll(car, controls, false, cosine < kLinedUpCosine ? kBayKmh : kArrowKmh);
 }
 
 void AutopilotParker::ParkIn(const RunPlayerCar& car, const ParkingArea& bay, AutopilotControls& controls) {

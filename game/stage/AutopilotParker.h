@@ -29,6 +29,7 @@ class AutopilotParker {
 
   Phase _phase = Phase::Approach;
   const void* _bay = nullptr;
+  bool _backingUp = false;
 };
 
 }  // namespace holm
