@@ -139,13 +139,18 @@ nlohmann::ordered_json CurriculumDesigner::Stage(int number) const {
   if (number % _milestoneEvery >= 1 && number % _milestoneEvery <= _breather) length *= 0.8f;
   if (mission == "passing") length = std::max(length, PassingRoute(passingCars, carSpeed, _pace) + 90.f);
   if (mission == "lane") length = std::max(length, 30.f + static_cast<float>(laneSteps) * 80.f + 60.f);
+  // The lot comes up once any cars to pass are behind; the drive ends there.
+  const float lotFrom = mission == "passing" ? PassingRoute(passingCars, carSpeed, _pace) + 20.f : 70.f;
+  if (parks) length = lotFrom + 140.f;
   const int crossings = mission == "lane" ? 0 : FeatureCount("lights", number);
   if (milestone) {
     for (const nlohmann::json& kind : (*milestone)["road"]) draft.AddPiece(kind.get<std::string>());
     draft.AddPiece("A1");
   } else {
-    LayRoad(draft, number, length, crossings, parks ? plan["piece"].get<std::string>() : "",
-            parks ? plan["layout"].get<int>() : 0, dice);
+    LayRoad(draft, number,
+            {length, crossings, parks ? plan["piece"].get<std::string>() : "", parks ? plan["layout"].get<int>() : 0,
+             lotFrom},
+            dice);
   }
 
   // Missions first: they decide where the route ends and which lanes must stay open.
@@ -166,7 +171,8 @@ nlohmann::ordered_json CurriculumDesigner::Stage(int number) const {
     for (int lane = 1; lane <= level; ++lane) openLanes.push_back(lane);
   }
   if (parks) {
-    route = std::max(route, AddParking(draft, plan, taughtAlone));
+    // After a convoy the car has the lot's lanes to cross from the overtaking lane.
+    route = std::max(route, AddParking(draft, plan, taughtAlone)) + (mission == "passing" ? 60.f : 0.f);
     bays = plan.contains("then") ? 2 : 1;
     openLanes.push_back(level);
   }
@@ -181,12 +187,18 @@ nlohmann::ordered_json CurriculumDesigner::Stage(int number) const {
   // Traffic keeps out of lane 1 (the player's) and out of the lanes a mission needs free.
   std::vector<int> trafficLanes;
   for (int lane = 2; lane <= level; ++lane)
-    if (mission != "lane" && (!parks || lane < level) && (mission != "passing" || lane > 2))
+    if (mission != "lane" && (!parks || lane < level - 1) && (mission != "passing" || lane > 2))
       trafficLanes.push_back(lane);
   const std::vector<int> traffic = trafficLanes.empty()
                                        ? std::vector<int>{}
                                        : AddTraffic(draft, FeatureCount("traffic", number), trafficLanes, dice);
-  const int lights = AddLights(draft, dice);
+  AddLights(draft, dice);
+  const auto lightsOnRoute = [&draft](float end) {
+    int count = 0;
+    for (int piece = 0; piece < draft.pieceCount(); ++piece)
+      count += draft.kind(piece) == "C1" && draft.Start(piece) < end;
+    return count;
+  };
   if (Introduces("lights", number)) AddPopup(draft, _design["features"]["lights"]["popup"].get<int>());
   AddLimits(draft, FeatureCount("limits", number), number, dice);
   if (Introduces("limits", number)) AddPopup(draft, _design["features"]["limits"]["popup"].get<int>());
@@ -198,7 +210,11 @@ nlohmann::ordered_json CurriculumDesigner::Stage(int number) const {
       blockLanes.push_back(lane);
   AddBlocks(draft, FeatureCount("blocks", number), blockLanes, dice);
   if (number >= _design["features"]["notices"]["introduce"].get<int>() || parks) AddNotices(draft);
-  AddPickups(draft, number, route, std::find(traffic.begin(), traffic.end(), level) == traffic.end(), dice);
+  // Cones close a lane the player never needs: beyond the lane it moves to around a block.
+  std::vector<int> coneLanes;
+  for (const int lane : blockLanes)
+    if (lane >= 3) coneLanes.push_back(lane);
+  AddPickups(draft, number, route, coneLanes, dice);
   std::vector<int> busy = traffic;
   if (mission == "passing") busy.push_back(1);
   AddRoadside(draft, number, busy, dice);
@@ -208,29 +224,32 @@ nlohmann::ordered_json CurriculumDesigner::Stage(int number) const {
   if (taughtAlone) notes += ", taught alone";
   int gold = static_cast<int>(std::lround(Ramp("gold", number) / 10.f)) * 10;
   if (milestone) gold *= 2;
-  return draft.Source(notes, mission, TimeLimit(route, lights, bays), gold);
+  return draft.Source(notes, mission, TimeLimit(route, lightsOnRoute(route), bays), gold);
 }
 
-void CurriculumDesigner::LayRoad(StageDraft& draft, int number, float length, int crossings,
-                                 const std::string& lotPiece, int layout, DesignRandom& dice) const {
+void CurriculumDesigner::LayRoad(StageDraft& draft, int number, const RoadPlan& plan, DesignRandom& dice) const {
+  const float length = plan.length;
+  const std::string& lotPiece = plan.lotPiece;
   std::vector<std::string> choices{"A2", "A2", "A4", "A4", "A4"};
   for (const nlohmann::json& piece : _design["pieces"])
     if (number >= piece["from"].get<int>()) choices.push_back(piece["kind"].get<std::string>());
   draft.AddPiece("A2");
   bool lotPlaced = lotPiece.empty();
-  int crossingsLeft = crossings;
+  int crossingsLeft = plan.crossings;
   while (draft.RoadLength() < length || !lotPlaced || crossingsLeft > 0) {
     const std::string& previous = draft.kind(draft.pieceCount() - 1);
     if (!draft.IsStraight(draft.pieceCount() - 1)) {
       draft.AddPiece(previous[0] == 'D' ? "A4" : "A2");
       continue;
     }
-    if (!lotPlaced && draft.RoadLength() > 70.f) {
-      draft.AddPiece(lotPiece, layout);
+    if (!lotPlaced && draft.RoadLength() > plan.lotFrom) {
+      draft.AddPiece(lotPiece, plan.layout);
       lotPlaced = true;
       continue;
     }
-    if (crossingsLeft > 0 && draft.RoadLength() > 90.f && dice.Chance(50)) {
+    // A lot stage keeps its lights beyond the lot: the way in needs every lane crossed in time.
+    const float nextCrossing = 90.f + 120.f * static_cast<float>(plan.crossings - crossingsLeft);
+    if (crossingsLeft > 0 && lotPlaced && draft.RoadLength() > nextCrossing && dice.Chance(70)) {
       draft.AddPiece("C1");
       --crossingsLeft;
       continue;
@@ -323,7 +342,7 @@ void CurriculumDesigner::AddNotices(StageDraft& draft) const {
   }
 }
 
-void CurriculumDesigner::AddPickups(StageDraft& draft, int number, float routeEnd, bool outerLaneFree,
+void CurriculumDesigner::AddPickups(StageDraft& draft, int number, float routeEnd, const std::vector<int>& coneLanes,
                                     DesignRandom& dice) const {
   const std::pair<const char*, const char*> kinds[] = {
       {"coins", "Item_Coin"}, {"stars", "Item_Star"}, {"lives", "Item_Life"}};
@@ -340,16 +359,15 @@ void CurriculumDesigner::AddPickups(StageDraft& draft, int number, float routeEn
       --count;
     }
   }
-  // Traffic would shove them about.
-  int cones = outerLaneFree ? FeatureCount("cones", number) : 0;
+  // A closed lane marked by a row of cones, in a lane nothing on the player's side needs.
+  int cones = coneLanes.empty() ? 0 : FeatureCount("cones", number);
   for (int piece = 1; piece < draft.pieceCount() - 1 && cones > 0; ++piece) {
-    if (!draft.IsStraight(piece) || draft.Length(piece) < 40.f) continue;
-    // A row along the outer edge of the outer lane: a guide to keep off, not a wall.
-    for (float at = draft.Start(piece) + 8.f; at < draft.Start(piece) + 30.f && cones > 0; at += 6.f, --cones) {
-      Entry cone = At("Hit_Cone", at, draft.roadLevel());
-      cone["side"] = 1.6;
-      draft.AddObject(std::move(cone));
-    }
+    const int lane = coneLanes[dice.Below(static_cast<int>(coneLanes.size()))];
+    const float from = draft.Start(piece) + 8.f;
+    if (!draft.IsStraight(piece) || draft.Length(piece) < 40.f || !draft.IsFree(lane, from - 5.f, from + 30.f))
+      continue;
+    for (float at = from; at < from + 25.f && cones > 0; at += 6.f, --cones) draft.AddObject(At("Hit_Cone", at, lane));
+    draft.Take(lane, from - 5.f, from + 30.f);
     ++piece;
   }
 }
@@ -363,28 +381,31 @@ void CurriculumDesigner::AddRoadside(StageDraft& draft, int number, const std::v
   const auto spot = [&](float from) {
     return from + static_cast<float>(dice.Below(std::max(1, Whole(end - from - 20.f))));
   };
-  if (!far.empty()) {
-    for (int i = FeatureCount("carts", number); i > 0; --i) {
-      Entry cart = Oncoming("Cart", spot(60.f), far[dice.Below(static_cast<int>(far.size()))]);
-      cart["moveVelo"] = dice.Between(2, 4);
-      cart["waitTime"] = 2;
-      cart["distance"] = 25;
-      draft.AddObject(std::move(cart));
-    }
-    for (int i = FeatureCount("patrols", number); i > 0; --i) {
-      Entry patrol = Oncoming("PatrolCar", spot(60.f), far[dice.Below(static_cast<int>(far.size()))]);
-      patrol["moveVelo"] = dice.Between(3, 5);
-      patrol["waitTime"] = 3;
-      patrol["distance"] = 30;
-      draft.AddObject(std::move(patrol));
-    }
+  // Carts and patrol cars run straight along their facing: a straight piece holds the whole run.
+  std::vector<int> straights;
+  for (int piece = 1; piece < draft.pieceCount() - 1; ++piece)
+    if (draft.IsStraight(piece) && draft.Length(piece) >= 38.f) straights.push_back(piece);
+  const auto mover = [&](const char* name, int speed, int wait, int distance) {
+    const int piece = straights[dice.Below(static_cast<int>(straights.size()))];
+    const float at = draft.Start(piece) + draft.Length(piece) - 3.f;
+    const int lane = far[dice.Below(static_cast<int>(far.size()))];
+    if (!draft.IsFree(-lane, at - static_cast<float>(distance) - 8.f, at + 8.f)) return;
+    draft.Take(-lane, at - static_cast<float>(distance) - 8.f, at + 8.f);
+    Entry entry = Oncoming(name, at, lane);
+    entry["moveVelo"] = speed;
+    entry["waitTime"] = wait;
+    entry["distance"] = distance;
+    draft.AddObject(std::move(entry));
+  };
+  if (!far.empty() && !straights.empty()) {
+    for (int i = FeatureCount("carts", number); i > 0; --i) mover("Cart", dice.Between(2, 4), 2, 25);
+    for (int i = FeatureCount("patrols", number); i > 0; --i) mover("PatrolCar", dice.Between(3, 5), 3, 30);
   }
   // On the pavement beyond the kerb, facing the driver.
   const float pavement = LaneCentre(draft.roadLevel()) + 3.8f;
   for (int i = FeatureCount("billboards", number); i > 0; --i)
     draft.AddObject({{"name", "Billboard"}, {"at", Whole(spot(20.f))}, {"side", Tenths(pavement)}});
-  if (FeatureCount("highway", number) > 0)
-    draft.AddObject({{"name", "HighwayCarGenerator"}, {"at", Whole(end / 2)}, {"side", -160}});
+  if (FeatureCount("highway", number) > 0) draft.AddObject({{"name", "HighwayCarGenerator"}, {"far", 120}});
 }
 
 void CurriculumDesigner::AddPopup(StageDraft& draft, int kind) const {
@@ -404,7 +425,8 @@ float CurriculumDesigner::AddGoal(StageDraft& draft) const {
 float CurriculumDesigner::PassingRoute(int cars, float carSpeed, float pace) {
   // Catching the last car from 6 behind the first's start, and 12 more to be past it.
   const float last = 50.f + 32.f * static_cast<float>(cars - 1);
-  return 6.f + pace * (last + 12.f - 6.f) / (pace - carSpeed) + 10.f;
+  // Overtaking is slower than the open-road pace: the car swings out and back for each one.
+  return 6.f + pace * (last + 12.f - 6.f) / (pace - carSpeed) + 10.f + 12.f * static_cast<float>(cars);
 }
 
 float CurriculumDesigner::AddPassing(StageDraft& draft, int cars, bool tutorial, DesignRandom& dice) const {
@@ -425,7 +447,7 @@ float CurriculumDesigner::AddLane(StageDraft& draft, int steps, bool tutorial, D
   float route = 30.f;
   for (int i = 0; i < steps; ++i) {
     distances.push_back(dice.Between(35, 50));
-    route += static_cast<float>(distances.back()) + 30.f;
+    route += static_cast<float>(distances.back()) + 15.f;  // and the change over
   }
   Entry lane{{"name", "LaneMObject"}, {"laneDistances", distances}};
   if (tutorial) lane["tutorial"] = true;
@@ -484,8 +506,12 @@ nlohmann::ordered_json CurriculumDesigner::Race(int number) const {
   const int level = number <= 10 ? 2 : number <= 20 ? 3 : 4;
   StageDraft draft(*_catalog, level);
   const int stageLike = 11 + number * 30;
-  const float length = std::min(60.9f * _pace - 10.f - _starMargin - 60.f, 250.f + 8.f * static_cast<float>(number));
-  LayRoad(draft, stageLike, length, number / 10, "", 0, dice);
+  const int crossings = std::min(2, number / 10);
+  // The clock of a match, less the third star's 10 s, the margin and the lights, at the pace.
+  const float budget =
+      (60.9f - 10.f - _starMargin - 4.f * static_cast<float>(crossings)) * _design["racePace"].get<float>();
+  LayRoad(draft, stageLike, {std::min(budget - 60.f, 220.f + 6.f * static_cast<float>(number)), crossings, "", 0, 0},
+          dice);
   AddGoal(draft);
   std::vector<int> lanes;
   for (int lane = 2; lane <= level; ++lane) lanes.push_back(lane);

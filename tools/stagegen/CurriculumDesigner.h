@@ -40,14 +40,21 @@ class CurriculumDesigner {
   int FeatureCount(const std::string& feature, int number) const;
   bool Introduces(const std::string& feature, int number) const;
 
-  void LayRoad(StageDraft& draft, int number, float length, int crossings, const std::string& lotPiece, int layout,
-               DesignRandom& dice) const;
+  struct RoadPlan {
+    float length;          // at least this much road
+    int crossings;         // light sites to fit in
+    std::string lotPiece;  // a parking lot piece, or none
+    int layout;
+    float lotFrom;  // the lot starts past this road distance
+  };
+  void LayRoad(StageDraft& draft, int number, const RoadPlan& plan, DesignRandom& dice) const;
   std::vector<int> AddTraffic(StageDraft& draft, int count, const std::vector<int>& lanes, DesignRandom& dice) const;
   int AddLights(StageDraft& draft, DesignRandom& dice) const;
   void AddLimits(StageDraft& draft, int count, int number, DesignRandom& dice) const;
   void AddBlocks(StageDraft& draft, int count, const std::vector<int>& lanes, DesignRandom& dice) const;
   void AddNotices(StageDraft& draft) const;
-  void AddPickups(StageDraft& draft, int number, float routeEnd, bool outerLaneFree, DesignRandom& dice) const;
+  void AddPickups(StageDraft& draft, int number, float routeEnd, const std::vector<int>& coneLanes,
+                  DesignRandom& dice) const;
   void AddRoadside(StageDraft& draft, int number, const std::vector<int>& traffic, DesignRandom& dice) const;
   void AddPopup(StageDraft& draft, int kind) const;
   // Each returns the road distance where the mission is done.

@@ -15,6 +15,7 @@ namespace holm {
 class HeadlessGame;
 class RoadFrame;
 class Transform;
+class VertexPath;
 
 class StageAuthor {
  public:
@@ -31,6 +32,9 @@ class StageAuthor {
   bool BuildRoad(const StageSource& stage, Transform& plane);
   void PlaceList(const std::vector<EntrySource>& entries, const char* groupName, const RoadFrame& road);
   void Place(Transform& placed, ParamReader& keys, const RoadFrame& road);
+  // Background objects: beyond the road's bounds, every lane of theirs clear of the road.
+  bool PlaceBeyondRoad(Transform& placed, float far);
+  static bool ClearOfRoad(const Transform& placed, const VertexPath& path, float clearance);
   static nlohmann::ordered_json EncodeGroup(const Transform& group);
 
   HeadlessGame& _game;
