@@ -1,7 +1,5 @@
 #include "app/AutoplayRun.h"
 
-#include <cstdio>
-
 #include "engine/app/launch/App.h"
 #include "engine/core/Time.h"
 #include "engine/scene/GameObject.h"
@@ -10,8 +8,8 @@
 
 namespace holm {
 
-AutoplayRun::AutoplayRun(App& app, std::string stage)
-    : _app(app), _stage(std::move(stage)), _started(std::chrono::steady_clock::now()) {}
+AutoplayRun::AutoplayRun(App& app, std::string stage, std::FILE* out)
+    : _app(app), _stage(std::move(stage)), _out(out), _started(std::chrono::steady_clock::now()) {}
 
 // The autopilot sits down once the stage has its run controller; it starts with the next frame.
 void AutoplayRun::AfterUpdate() {
@@ -38,9 +36,10 @@ void AutoplayRun::Print(bool finished) {
   // A run cut short is not won, whatever it had done by then.
   if (!finished) result->run.won = false;
   const auto wall = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - _started);
-  const std::string line = AutoplayReport::Line(_stage, *result, Time::time(), wall.count());
-  std::puts(line.c_str());
-  std::fflush(stdout);
+  _line = AutoplayReport::Line(_stage, *result, Time::time(), wall.count());
+  if (!_out) return;
+  std::fprintf(_out, "%s\n", _line.c_str());
+  std::fflush(_out);
 }
 
 }  // namespace holm

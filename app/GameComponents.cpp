@@ -42,12 +42,12 @@ void PrepareGame(App& app) {
   }
 }
 
-AutoplayRun* PrepareAutoplay(App& app) {
+AutoplayRun* PrepareAutoplay(App& app, std::FILE* out) {
   const auto stage = AutoplayReport::ParseStageName(app.options().autoplay);
   if (!stage) return nullptr;
   StageEntry::Request(stage->number, stage->mode);
   app.SetStartScene(StageEntry::GetScenePath());
-  auto run = std::make_unique<AutoplayRun>(app, AutoplayReport::StageName(stage->mode, stage->number));
+  auto run = std::make_unique<AutoplayRun>(app, AutoplayReport::StageName(stage->mode, stage->number), out);
   AutoplayRun* kept = run.get();
   app.AddSystem(std::move(run));
   return kept;

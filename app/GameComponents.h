@@ -1,5 +1,7 @@
 #pragma once
 // The game's side of the process: the component types its templates may name and the first scene.
+#include <cstdio>
+
 #include "engine/app/launch/App.h"
 
 namespace holm {
@@ -11,6 +13,6 @@ void RegisterGameComponents();
 void PrepareGame(App& app);
 // With --autoplay STAGE: starts that stage with the autopilot at the wheel. Null when the name is no
 // stage; the App keeps the run, which prints the result line.
-class AutoplayRun* PrepareAutoplay(App& app);
+class AutoplayRun* PrepareAutoplay(App& app, std::FILE* out = stdout);
 
 }  // namespace holm

@@ -1,5 +1,6 @@
 #include "game/stage/Autopilot.h"
 
+#include "engine/core/Time.h"
 #include "engine/scene/GameObject.h"
 #include "game/stage/GameView.h"
 #include "game/vehicle/camera/CameraMovePopup.h"
@@ -81,18 +82,23 @@ void Autopilot::PlayLesson(const GameView& view) {
 void Autopilot::Drive() {
   const RunPlayerCar* car = RunPlayerCar::Find();
   if (!car || (!_road.Found() && !_road.Find())) return;
+  _sight.Update(_frame++, Time::deltaTime());
   if (AutopilotParker::HasWork() && BayIsNear())
-    _parker.Park(*car, _controls);
+    _parker.Park(*car, _sight, _controls);
   else
-    _driver.Drive(*car, _road, _controls);
+    _driver.Drive(*car, _road, _sight, _controls);
 }
 
+// The guide arrows lead to the bay; the road is driven up to the first of them.
 bool Autopilot::BayIsNear() const {
-  if (FindObjectOfType<ArrowObject>()) return true;
   const RunPlayerCar* car = RunPlayerCar::Find();
   const ParkingArea* bay = AutopilotParker::NextBay();
   if (!car || !bay) return false;
-  return _road.AlongOf(bay->transform().position()) - _road.AlongOf(car->transform().position()) < kBayReach;
+  const std::vector<const ArrowObject*> arrows = _sight.Arrows();
+  const Vec3 target = arrows.empty() ? bay->transform().position() : arrows.front()->transform().position();
+  const Vec3 position = car->transform().position();
+  return AutopilotRoad::Near(target, position, kBayReach) ||
+         _road.AlongOf(target) - _road.AlongOf(position) < kBayReach;
 }
 
 }  // namespace holm

@@ -10,6 +10,7 @@
 #include "game/stage/AutopilotDriver.h"
 #include "game/stage/AutopilotParker.h"
 #include "game/stage/AutopilotRoad.h"
+#include "game/stage/AutopilotSight.h"
 #include "game/stage/FinishedRun.h"
 
 namespace holm {
@@ -42,6 +43,8 @@ class Autopilot : public Behaviour {
 
   AutopilotControls _controls;
   AutopilotRoad _road;
+  AutopilotSight _sight;
+  int _frame = 0;
   AutopilotDriver _driver;
   AutopilotParker _parker;
   bool _letGo = false;

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/scene/GameObject.h"
-#include "engine/scene/World.h"
 #include "game/world/ItemObject.h"
 #include "game/world/LaneMObject.h"
 #include "game/world/RunPlayerCar.h"
@@ -17,11 +15,16 @@ namespace {
 constexpr float kKmhPerUnit = 3.6f;
 constexpr float kLookAhead = 35;   // road ahead in which a lane counts as blocked
 constexpr float kSideGap = 8;      // road behind the car a neighbour still blocks a lane change
+constexpr float kMergeGap = 14;    // road ahead that must be clear in the lane it moves to
 constexpr float kBrakeGap = 11;    // road ahead in the own lane that makes the car stop
+constexpr float kEdgeGap = 4.5f;   // road ahead in a lane it is leaving that makes it stop
+constexpr float kEdgeKmh = 8;      // the pace it leaves a blocked lane at
 constexpr float kCoinReach = 45;   // coins this far ahead pull the car into their lane
 constexpr float kLimitReach = 60;  // limits this far ahead already cap the pace
 constexpr float kLimitMargin = 6;  // km/h kept under a limit
 constexpr float kLightReach = 30;  // lights this far ahead are watched
+// Nothing farther than this in a straight line matters to any of the above.
+constexpr float kSightReach = 70;
 // Braking from cruise takes about this much road per (m/s)^2; a light closer than that is passed.
 constexpr float kStopLengthPerSpeed2 = 0.06f;
 
@@ -29,11 +32,13 @@ float SteeringLookAhead(float speed) { return std::max(9.f, speed * 1.1f); }
 
 }  // namespace
 
-void AutopilotDriver::Drive(const RunPlayerCar& car, AutopilotRoad& road, AutopilotControls& controls) {
+void AutopilotDriver::Drive(const RunPlayerCar& car, const AutopilotRoad& road, const AutopilotSight& sight,
+                            AutopilotControls& controls) {
   const Transform& body = car.transform();
   const AutopilotRoad::Spot spot = road.SpotOf(body.position());
-  const std::vector<AutopilotRoad::Obstacle> obstacles = road.Obstacles();
-  ChooseLane(road, obstacles, spot.along);
+  const View view{road,       sight,    road.Obstacles(sight, body.position(), kSightReach), body.position(),
+                  spot.along, spot.side};
+  ChooseLane(view);
   // Aiming past the lane centre by the car's own offset pulls it back to the middle, where a block
   // in the next lane leaves room on both sides.
   const float centre = AutopilotRoad::LaneCentre(_lane);
@@ -42,16 +47,18 @@ void AutopilotDriver::Drive(const RunPlayerCar& car, AutopilotRoad& road, Autopi
   controls.SteerToward(body, road.PointAt(spot.along + SteeringLookAhead(speed), aim));
   if (controls.Gear() != 0) controls.Shift(0);
   const float kmh = speed * kKmhPerUnit;
-  controls.HoldSpeed(kmh, TargetKmh(road, obstacles, spot.along, kmh));
+  controls.HoldSpeed(kmh, TargetKmh(view, kmh));
 }
 
-int AutopilotDriver::WantedLane(const AutopilotRoad& road, float at) const {
-  if (const LaneMObject* mission = FindObjectOfType<LaneMObject>(); mission && mission->targetLaneIndex > 0)
+int AutopilotDriver::WantedLane(const View& view) const {
+  const AutopilotRoad& road = view.road;
+  if (const LaneMObject* mission = view.sight.LaneMission(); mission && mission->targetLaneIndex > 0)
     return std::clamp(mission->targetLaneIndex, 1, road.Lanes());
   const ItemObject* nearest = nullptr;
   float nearestAhead = kCoinReach;
-  for (const ItemObject* item : World::Current().FindObjectsOfType<ItemObject>()) {
-    const float ahead = road.AlongOf(item->transform().position()) - at;
+  for (const ItemObject* item : view.sight.Items()) {
+    if (!AutopilotRoad::Near(item->transform().position(), view.position, kSightReach)) continue;
+    const float ahead = road.AlongOf(item->transform().position()) - view.at;
     if (ahead > 0 && ahead < nearestAhead) {
       nearest = item;
       nearestAhead = ahead;
@@ -62,10 +69,11 @@ int AutopilotDriver::WantedLane(const AutopilotRoad& road, float at) const {
   return lane > 0 ? lane : _lane;
 }
 
-void AutopilotDriver::ChooseLane(const AutopilotRoad& road, const std::vector<AutopilotRoad::Obstacle>& obstacles,
-                                 float at) {
-  auto free = [&](int lane) { return !AutopilotRoad::Blocked(obstacles, lane, at - kSideGap, at + kLookAhead); };
-  const int wanted = WantedLane(road, at);
+void AutopilotDriver::ChooseLane(const View& view) {
+  const float at = view.at;
+  const auto& obstacles = view.obstacles;
+  auto free = [&](int lane) { return !AutopilotRoad::Blocked(obstacles, lane, at - kSideGap, at + kMergeGap); };
+  const int wanted = WantedLane(view);
   // One lane over at a time: crossing a lane is only as safe as that lane.
   if (wanted != _lane) {
     const int next = _lane + (wanted > _lane ? 1 : -1);
@@ -74,23 +82,31 @@ void AutopilotDriver::ChooseLane(const AutopilotRoad& road, const std::vector<Au
   }
   if (!AutopilotRoad::Blocked(obstacles, _lane, at + 2, at + kLookAhead)) return;
   for (int lane : {_lane + 1, _lane - 1})
-    if (lane >= 1 && lane <= road.Lanes() && free(lane)) {
+    if (lane >= 1 && lane <= view.road.Lanes() && free(lane)) {
       _lane = lane;
       return;
     }
 }
 
-float AutopilotDriver::TargetKmh(const AutopilotRoad& road, const std::vector<AutopilotRoad::Obstacle>& obstacles,
-                                 float at, float kmh) const {
-  if (MustStopForLight(road, at, kmh)) return 0;
-  if (AutopilotRoad::Blocked(obstacles, _lane, at + 2, at + kBrakeGap)) return 0;
-  return std::min(kCruiseKmh, LimitAhead(road, at) - kLimitMargin);
+float AutopilotDriver::TargetKmh(const View& view, float kmh) const {
+  if (MustStopForLight(view, kmh)) return 0;
+  const float from = view.at + 2;
+  if (AutopilotRoad::Blocked(view.obstacles, _lane, from, view.at + kBrakeGap)) return 0;
+  float target = std::min(kCruiseKmh, LimitAhead(view) - kLimitMargin);
+  // While it crosses over, the lanes it still touches: it edges past what stands there, pulling away.
+  for (const int lane : view.road.LanesTouched(view.side)) {
+    if (lane == _lane) continue;
+    if (AutopilotRoad::Blocked(view.obstacles, lane, from, view.at + kEdgeGap)) return 0;
+    if (AutopilotRoad::Blocked(view.obstacles, lane, from, view.at + kBrakeGap)) target = std::min(target, kEdgeKmh);
+  }
+  return target;
 }
 
-bool AutopilotDriver::MustStopForLight(const AutopilotRoad& road, float at, float kmh) {
+bool AutopilotDriver::MustStopForLight(const View& view, float kmh) {
   const float speed = kmh / kKmhPerUnit;
-  for (const TrafficLightObject* light : World::Current().FindObjectsOfType<TrafficLightObject>()) {
-    const float ahead = road.AlongOf(light->transform().position()) - at;
+  for (const TrafficLightObject* light : view.sight.Lights()) {
+    if (!AutopilotRoad::Near(light->transform().position(), view.position, kSightReach)) continue;
+    const float ahead = view.road.AlongOf(light->transform().position()) - view.at;
     if (ahead <= 1 || ahead >= kLightReach || light->trafficLightColor == TrafficLightColor::Green) continue;
     // A light that turns yellow too close to stop before is crossed before it turns red.
     if (light->trafficLightColor == TrafficLightColor::Yellow && ahead < speed * speed * kStopLengthPerSpeed2) continue;
@@ -99,10 +115,11 @@ bool AutopilotDriver::MustStopForLight(const AutopilotRoad& road, float at, floa
   return false;
 }
 
-float AutopilotDriver::LimitAhead(const AutopilotRoad& road, float at) {
+float AutopilotDriver::LimitAhead(const View& view) {
   float limit = kCruiseKmh + kLimitMargin;
-  for (const SpeedLimitObject* sign : World::Current().FindObjectsOfType<SpeedLimitObject>()) {
-    const float ahead = road.AlongOf(sign->transform().position()) - at;
+  for (const SpeedLimitObject* sign : view.sight.Limits()) {
+    if (!AutopilotRoad::Near(sign->transform().position(), view.position, kSightReach)) continue;
+    const float ahead = view.road.AlongOf(sign->transform().position()) - view.at;
     if (ahead > -5 && ahead < kLimitReach) limit = std::min(limit, sign->limitSpeed);
   }
   return limit;

@@ -6,6 +6,7 @@
 
 #include "game/stage/AutopilotControls.h"
 #include "game/stage/AutopilotRoad.h"
+#include "game/stage/AutopilotSight.h"
 
 namespace holm {
 
@@ -16,16 +17,26 @@ class AutopilotDriver {
   static constexpr float kCruiseKmh = 45;
 
   // One frame's decisions, from the car's measured place, heading and speed.
-  void Drive(const RunPlayerCar& car, AutopilotRoad& road, AutopilotControls& controls);
+  void Drive(const RunPlayerCar& car, const AutopilotRoad& road, const AutopilotSight& sight,
+             AutopilotControls& controls);
   int lane() const { return _lane; }
 
  private:
-  int WantedLane(const AutopilotRoad& road, float at) const;
-  void ChooseLane(const AutopilotRoad& road, const std::vector<AutopilotRoad::Obstacle>& obstacles, float at);
-  float TargetKmh(const AutopilotRoad& road, const std::vector<AutopilotRoad::Obstacle>& obstacles, float at,
-                  float kmh) const;
-  static bool MustStopForLight(const AutopilotRoad& road, float at, float kmh);
-  static float LimitAhead(const AutopilotRoad& road, float at);
+  // What the car looks at in one frame.
+  struct View {
+    const AutopilotRoad& road;
+    const AutopilotSight& sight;
+    std::vector<AutopilotRoad::Obstacle> obstacles;
+    Vec3 position;
+    float at;
+    float side;
+  };
+
+  int WantedLane(const View& view) const;
+  void ChooseLane(const View& view);
+  float TargetKmh(const View& view, float kmh) const;
+  static bool MustStopForLight(const View& view, float kmh);
+  static float LimitAhead(const View& view);
 
   int _lane = 1;
 };

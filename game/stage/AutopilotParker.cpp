@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "engine/scene/GameObject.h"
-#include "engine/scene/World.h"
 #include "game/world/ArrowObject.h"
 #include "game/world/ParkingArea.h"
 #include "game/world/RunPlayerCar.h"
@@ -27,6 +26,9 @@ constexpr float kHeadingTolerance = 0.97f;  // cosine, about 14 degrees
 constexpr float kBackOutTo = -10;
 
 constexpr float kArrowKmh = 14;
+constexpr float kTightReach = 9;         // arrows nearer than this may be out of the wheel's reach
+constexpr float kTightCosine = 0.5f;     // more than 60 degrees off the nose
+constexpr float kLinedUpCosine = 0.87f;  // within 30 degrees
 constexpr float kApproachKmh = 12;
 constexpr float kBayKmh = 6;
 
@@ -41,9 +43,9 @@ const ParkingArea* AutopilotParker::NextBay() {
   return bays.empty() ? nullptr : bays.front();
 }
 
-void AutopilotParker::Park(const RunPlayerCar& car, AutopilotControls& controls) {
-  if (const ArrowObject* arrow = FindObjectOfType<ArrowObject>(); arrow && arrow->gameObject().activeInHierarchy()) {
-    FollowArrow(car, controls, arrow->transform().position());
+void AutopilotParker::Park(const RunPlayerCar& car, const AutopilotSight& sight, AutopilotControls& controls) {
+  if (const std::vector<const ArrowObject*> arrows = sight.Arrows(); !arrows.empty()) {
+    FollowArrow(car, controls, arrows.front()->transform().position());
     return;
   }
   const ParkingArea* bay = NextBay();
@@ -55,9 +57,26 @@ void AutopilotParker::Park(const RunPlayerCar& car, AutopilotControls& controls)
   ParkIn(car, *bay, controls);
 }
 
+// An arrow too far round to reach on full lock is made reachable by backing up first, turning the
+// tail away from it.
 void AutopilotParker::FollowArrow(const RunPlayerCar& car, AutopilotControls& controls, const Vec3& arrow) {
-  controls.SteerToward(car.transform(), arrow);
-  Roll(car, controls, false, kArrowKmh);
+  const Transform& body = car.transform();
+  Vec3 toArrow = arrow - body.position();
+  toArrow.y = 0;
+  Vec3 heading = body.forward();
+  heading.y = 0;
+  const float cosine = glm::dot(glm::normalize(heading), glm::normalize(toArrow));
+  const float distance = glm::length(toArrow);
+  if (!_backingUp && distance < kTightReach && cosine < kTightCosine) _backingUp = true;
+  if (_backingUp && (cosine > kLinedUpCosine || distance > kTightReach * 1.5f)) _backingUp = false;
+  if (_backingUp) {
+    // Backing toward the point opposite the arrow swings the nose round to it.
+    controls.SteerToward(body, body.position() - toArrow, true);
+    Roll(car, controls, true, kBayKmh);
+    return;
+  }
+  controls.SteerToward(body, arrow);
+  Roll(car, controls, false, cosine < kLinedUpCosine ? kBayKmh : kArrowKmh);
 }
 
 void AutopilotParker::ParkIn(const RunPlayerCar& car, const ParkingArea& bay, AutopilotControls& controls) {

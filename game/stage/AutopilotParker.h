@@ -4,6 +4,7 @@
 // straight back out along the axis for another try; standing inside, the lever goes to P.
 #include "engine/core/Math.h"
 #include "game/stage/AutopilotControls.h"
+#include "game/stage/AutopilotSight.h"
 
 namespace holm {
 
@@ -16,7 +17,7 @@ class AutopilotParker {
   static bool HasWork();
   // The first mission bay not yet parked in, or null.
   static const ParkingArea* NextBay();
-  void Park(const RunPlayerCar& car, AutopilotControls& controls);
+  void Park(const RunPlayerCar& car, const AutopilotSight& sight, AutopilotControls& controls);
 
  private:
   enum class Phase { Approach, Enter, BackOut };
@@ -28,6 +29,7 @@ class AutopilotParker {
 
   Phase _phase = Phase::Approach;
   const void* _bay = nullptr;
+  bool _backingUp = false;
 };
 
 }  // namespace holm

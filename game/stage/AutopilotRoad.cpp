@@ -4,12 +4,8 @@
 
 #include "engine/path/PathCreator.h"
 #include "engine/scene/GameObject.h"
-#include "engine/scene/World.h"
+#include "game/stage/AutopilotSight.h"
 #include "game/stage/MapTool.h"
-#include "game/world/CarPathFollowObject.h"
-#include "game/world/CartObject.h"
-#include "game/world/PatrolCar2Object.h"
-#include "game/world/PatrolCarObject.h"
 
 namespace holm {
 namespace {
@@ -18,16 +14,10 @@ namespace {
 constexpr float kPathOffset = 0.1f;
 // Offsets inside this belong to the median or the other carriageway.
 constexpr float kMedianEdge = 0.7f;
-
-template <typename T>
-void AddEach(const AutopilotRoad& road, std::vector<AutopilotRoad::Obstacle>& out) {
-  for (const T* object : World::Current().FindObjectsOfType<T>()) {
-    const AutopilotRoad::Spot spot = road.SpotOf(object->transform().position());
-    if (const int lane = road.LaneAt(spot.side)) out.push_back({spot.along, lane});
-  }
-}
-
-bool IsRoadBlock(const std::string& name) { return name == "4x4block" || name == "8x4block"; }
+// A lane is touched by what stands within this of its centre: half a lane and half a car.
+constexpr float kTouchReach = 2.9f;
+// Where a mover will be, in seconds from now.
+constexpr float kForesight[] = {0.f, 0.7f, 1.4f, 2.1f};
 
 }  // namespace
 
@@ -53,6 +43,13 @@ int AutopilotRoad::LaneAt(float side) const {
   return std::clamp(lane, 1, _lanes);
 }
 
+std::vector<int> AutopilotRoad::LanesTouched(float side) const {
+  std::vector<int> lanes;
+  for (int lane = 1; lane <= _lanes; ++lane)
+    if (std::abs(LaneCentre(lane) - side) < kTouchReach) lanes.push_back(lane);
+  return lanes;
+}
+
 Vec3 AutopilotRoad::PointAt(float along, float side) const {
   if (!_path) return Vec3(0);
   const Vec3 direction = _path->GetDirectionAtDistance(along);
@@ -60,20 +57,26 @@ Vec3 AutopilotRoad::PointAt(float along, float side) const {
   return _path->GetPointAtDistance(along) + right * (side - kPathOffset);
 }
 
-std::vector<AutopilotRoad::Obstacle> AutopilotRoad::Obstacles() const {
+std::vector<AutopilotRoad::Obstacle> AutopilotRoad::Obstacles(const AutopilotSight& sight, const Vec3& around,
+                                                              float reach) const {
   std::vector<Obstacle> out;
   if (!_path) return out;
-  AddEach<CarPathFollowObject>(*this, out);
-  AddEach<PatrolCarObject>(*this, out);
-  AddEach<PatrolCar2Object>(*this, out);
-  AddEach<CartObject>(*this, out);
-  if (GameObject* objects = GameObject::Find("Object"))
-    for (const Transform* child : objects->transform().children()) {
-      if (!IsRoadBlock(child->gameObject().name)) continue;
-      const Spot spot = SpotOf(child->position());
-      if (const int lane = LaneAt(spot.side)) out.push_back({spot.along, lane});
+  for (const AutopilotSight::Mover& mover : sight.Movers()) {
+    const Vec3 position = mover.transform->position();
+    if (!Near(position, around, reach)) continue;
+    for (const float seconds : kForesight) {
+      const Spot spot = SpotOf(position + mover.velocity * seconds);
+      for (const int lane : LanesTouched(spot.side)) out.push_back({spot.along, lane});
+      // A standing thing stays where it is.
+      if (glm::length(mover.velocity) < 0.1f) break;
     }
+  }
   return out;
+}
+
+bool AutopilotRoad::Near(const Vec3& a, const Vec3& b, float reach) {
+  const Vec3 d = a - b;
+  return d.x * d.x + d.z * d.z < reach * reach;
 }
 
 bool AutopilotRoad::Blocked(const std::vector<Obstacle>& obstacles, int lane, float from, float to) {

@@ -7,6 +7,7 @@
 
 namespace holm {
 
+class AutopilotSight;
 class VertexPath;
 
 class AutopilotRoad {
@@ -34,11 +35,16 @@ class AutopilotRoad {
   float AlongOf(const Vec3& position) const { return SpotOf(position).along; }
   // The lane (1 to Lanes) nearest to an offset, 0 for the other carriageway.
   int LaneAt(float side) const;
+  // The lanes a car would touch passing something at this offset.
+  std::vector<int> LanesTouched(float side) const;
   static float LaneCentre(int lane) { return kFirstLaneCentre + kLaneWidth * static_cast<float>(lane - 1); }
   Vec3 PointAt(float along, float side) const;
 
-  // Traffic, patrol cars, carts and road blocks on the car's carriageway.
-  std::vector<Obstacle> Obstacles() const;
+  // What stands, or within two seconds will stand, in the lanes of the car's carriageway, within
+  // `reach` of a point (straight line).
+  std::vector<Obstacle> Obstacles(const AutopilotSight& sight, const Vec3& around, float reach) const;
+  // Straight-line test that spares the path query for things far away.
+  static bool Near(const Vec3& a, const Vec3& b, float reach);
   static bool Blocked(const std::vector<Obstacle>& obstacles, int lane, float from, float to);
 
  private:

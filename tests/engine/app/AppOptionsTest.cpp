@@ -33,6 +33,7 @@ TEST(AppOptions, GoodCommandLines) {
   EXPECT_FALSE(o.help);
   EXPECT_TRUE(AppOptions::Parse({"--help"}).options.help);
   EXPECT_EQ(AppOptions::Parse({"--seed", "0"}).options.seed, 0u);
+  EXPECT_EQ(AppOptions::Parse({"--autoplay", "M07"}).options.autoplay, "M07");
 }
 
 TEST(AppOptions, BadCommandLinesSayWhatIsWrong) {
@@ -55,6 +56,8 @@ TEST(AppOptions, BadCommandLinesSayWhatIsWrong) {
       {{"--data-dir", ""}, "--data-dir needs a folder"},
       {{"--data-dir", "--headless"}, "--data-dir needs a value"},
       {{"--screenshot="}, "--screenshot needs a file name"},
+      {{"--autoplay="}, "--autoplay needs a stage"},
+      {{"--autoplay", "--headless"}, "--autoplay needs a value"},
       {{"--headless=yes"}, "--headless takes no value"},
       {{"--fullscreen"}, "unknown option \"--fullscreen\""},
       {{"-h"}, "unknown option \"-h\""},
