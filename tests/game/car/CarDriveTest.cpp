@@ -170,5 +170,32 @@ TEST_F(CarTest, ATrafficCarIsSolidAndHittingItIsACrash) {
   EXPECT_LT(Position().z, 14 - 2.35f);
 }
 
+// Off the accelerator in D the car slows as a small car does, from engine braking and rolling
+// resistance, and then creeps on at the idle throttle instead of rolling on for ever or stopping.
+TEST_F(CarTest, CoastingInDriveSlowsAtHalfToOneMetrePerSecondSquaredAndCreepsAtIdle) {
+  for (int carIndex : {0, 16, 17}) {
+    SCOPED_TRACE(MetaInfo::playerCarList[carIndex]);
+    ASSERT_NE(MakeCar(carIndex), nullptr);
+    for (float fromKmh : {25.f, 45.f}) {
+      SCOPED_TRACE(testing::Message() << "from " << fromKmh << " km/h");
+      rb->SetVelocity(car->transform().forward() * (fromKmh / 3.6f));
+      Press(Gear::kDrive, Pedal::kNoPedal);
+      Steps(0.5f);
+      const float before = Kmh() / 3.6f;
+      Steps(2);
+      const float deceleration = (before - Kmh() / 3.6f) / 2;
+      EXPECT_GE(deceleration, 0.5f);
+      EXPECT_LE(deceleration, 1.f);
+    }
+    Steps(30);
+    // The idle throttle asks for a tenth of the drive's top speed; the car settles there.
+    const float idleKmh = 0.1f * kit->settings().maxForwardSpeed * 3.6f;
+    EXPECT_NEAR(Kmh(), idleKmh, 1.f);
+    Steps(2);
+    EXPECT_NEAR(Kmh(), idleKmh, 1.f) << "still creeping";
+    DestroyImmediate(&car->gameObject());
+  }
+}
+
 }  // namespace
 }  // namespace holm::cartest
