@@ -51,9 +51,16 @@ enum class TextList : int32_t {
   TITLE_VIDEO = 42,
   TITLE_UPGRADE = 43,
   TITLE_BUY = 44,
+  // What ended a run, on the orbit view and the failed result.
+  END_CLEAR = 45,
+  END_CRASH = 46,
+  END_RED_LIGHT = 47,
+  END_SPEEDING = 48,
+  END_TIME_UP = 49,
+  END_FELL_OFF = 50,
 };
 
 // Every language list holds at least this many texts.
-constexpr int kTextListCount = 45;
+constexpr int kTextListCount = 51;
 
 }  // namespace holm
