@@ -7,6 +7,7 @@
 #include "engine/input/Input.h"
 #include "engine/scene/GameObject.h"
 #include "game/stage/GameView.h"
+#include "game/stage/MapTool.h"
 #include "game/world/LaneMObject.h"
 #include "game/world/TrafficLightObject.h"
 
@@ -146,6 +147,35 @@ TEST(StageRun, DrivingInTheAskedLanesWins) {
   EXPECT_EQ(outcome.remainMissionsMax, 2);
   EXPECT_TRUE(Won(outcome));
   EXPECT_EQ(outcome.crashes, 0);
+}
+
+// The clock starts at "GO" with the whole limit, and the chase camera is already in its place
+// behind the car: no fly-in eats the first seconds.
+TEST(StageRun, AtGoTheClockHoldsTheWholeLimitAndTheCameraIsInPlace) {
+  for (int stage : {2, 3, 10}) {
+    SCOPED_TRACE(testing::Message() << "stage " << stage);
+    StageDrive drive(stage);
+    float atGo = -1, limit = 0, cameraGap = -1;
+    int goFrame = -1;
+    drive.Run(8 * kSecond, [&](StageDrive& d) {
+      if (!d.playing()) return;
+      if (goFrame < 0) {
+        goFrame = d.frame();
+        atGo = d.view()->playTime();
+        if (auto* road = GameObject::Find("Plane")->GetComponent<MapTool>()) limit = road->GetRemainTime();
+      }
+      // Over the first two seconds of play, the camera never trails its place.
+      if (d.frame() > goFrame + 2 * kSecond) return;
+      const GameObject* camera = GameObject::Find("MainCamera");
+      const GameObject* target = GameObject::Find("MainCameraTarget");
+      if (camera && target)
+        cameraGap = std::max(cameraGap, glm::distance(camera->transform().position(), target->transform().position()));
+    });
+    EXPECT_GT(limit, 0);
+    EXPECT_EQ(atGo, limit);
+    EXPECT_GE(cameraGap, 0);
+    EXPECT_LT(cameraGap, 1.f);
+  }
 }
 
 }  // namespace holm::drivetest
