@@ -4,9 +4,14 @@
 
 #include <cstdio>
 
+#include "engine/input/Input.h"
+#include "engine/input/InputSystem.h"
+#include "engine/path/BezierPath.h"
+#include "engine/path/PathCreator.h"
 #include "engine/render/Bounds.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Layers.h"
+#include "game/vehicle/controls/HandleButton.h"
 
 namespace holm::cartest {
 namespace {
@@ -193,6 +198,51 @@ TEST_F(CarTest, CoastingInDriveSlowsAtHalfToOneMetrePerSecondSquaredAndCreepsAtI
     EXPECT_NEAR(Kmh(), idleKmh, 1.f);
     Steps(2);
     EXPECT_NEAR(Kmh(), idleKmh, 1.f) << "still creeping";
+    DestroyImmediate(&car->gameObject());
+  }
+}
+
+// The real wheel on the keyboard, on a straight road: a tap on a key at speed is a lane change.
+class KeyLaneChangeTest : public CarTest {
+ protected:
+  KeyLaneChangeTest() {
+    DestroyImmediate(&wheel->gameObject());
+    wheel = nullptr;
+    keyWheel = GameObject::Create("btnHand")->AddComponent<HandleButton>();
+    engine.AddSystem(&input);
+    Input::Reset();
+    auto* road = GameObject::Create("Plane")->AddComponent<PathCreator>();
+    road->SetBezierPath(BezierPath({{0, 0, -100}, {0, 0, 500}, {0, 0, 1100}, {0, 0, 1700}}, false));
+  }
+  ~KeyLaneChangeTest() override { Input::Reset(); }
+
+  InputSystem input;
+  HandleButton* keyWheel = nullptr;
+};
+
+TEST_F(KeyLaneChangeTest, ATapOnAKeyAtSpeedMovesTheCarOverALaneAndItSettlesAlongTheRoad) {
+  for (float kmh : {30.f, 50.f, 60.f}) {
+    SCOPED_TRACE(testing::Message() << kmh << " km/h");
+    ASSERT_NE(MakeCar(0), nullptr);
+    car->maxSpeed = kmh;
+    rb->SetVelocity(car->transform().forward() * (kmh / 3.6f));
+    gear->state = Gear::kDrive;
+    pedals->state = Pedal::kAccelerator;
+    Steps(1);
+    const float startX = Position().x;
+    Input::InjectKey(KeyCode::LeftArrow, true);
+    Steps(0.4f);
+    Input::InjectKey(KeyCode::LeftArrow, false);
+    Steps(3);
+    const float moved = startX - Position().x;  // left is -x
+    const Vec3 local = glm::inverse(car->transform().rotation()) * rb->velocity();
+    std::printf("%.0f km/h: a 0.4 s tap moves %.2f m, heading %.2f deg, drifting %.2f m/s\n", kmh, moved,
+                Heading(car->transform()), local.x);
+    EXPECT_GT(moved, 2.f) << "over into the next lane";
+    EXPECT_LT(moved, 6.f) << "and not across it";
+    EXPECT_LT(std::abs(Heading(car->transform())), 1.5f) << "along the road again";
+    EXPECT_LT(std::abs(rb->velocity().x), 0.3f) << "no drift toward the kerb";
+    EXPECT_LT(std::abs(keyWheel->GetAngle()), 30.f) << "the wheel all but back at the centre";
     DestroyImmediate(&car->gameObject());
   }
 }
