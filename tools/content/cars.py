@@ -348,8 +348,10 @@ def player_rig(out, table):
         "components": [
             {"type": "Rigidbody", "mass": 1100, "centerOfMass": [0, -1, 0], "collisionDetectionMode": 1},
             {"type": "PlayerController", "carMasses": [mass for _style, _paint, mass in CARS.values()]},
-            # Steering narrows to 5 degrees by 15 units per second.
-            {"type": "VehicleController", "enabled": False, "highSpeedSteerAngle": 5, "steerNarrowSpeed": 15},
+            # Steering narrows to 5 degrees by 15 units per second; off the accelerator the engine
+            # holds the car back at about 0.7 m/s^2.
+            {"type": "VehicleController", "enabled": False, "highSpeedSteerAngle": 5, "steerNarrowSpeed": 15,
+             "engineBraking": 0.14},
             {"type": "VehicleAudio"},
         ],
         "children": [
