@@ -51,16 +51,34 @@ enum class TextList : int32_t {
   TITLE_VIDEO = 42,
   TITLE_UPGRADE = 43,
   TITLE_BUY = 44,
+  // The consent screens.
+  CONSENT_TITLE = 45,
+  CONSENT_TEXT = 46,
+  CONSENT_QUESTION = 47,
+  CONSENT_AGREE = 48,
+  CONSENT_DISAGREE = 49,
+  CONSENT_DETAILS = 50,
+  CONSENT_NEXT = 51,
+  // The game-service menu.
+  CENTER_ACHIEVEMENTS = 52,
+  CENTER_LEADERBOARDS = 53,
+  CENTER_SIGN_IN = 54,
+  CENTER_SIGN_OUT = 55,
+  // The options.
+  OPTION_LANGUAGE = 56,
+  OPTION_DEVICE_LANGUAGE = 57,
+  OPTION_REWARD_CODE = 58,
+  OPTION_FULL_SCREEN = 59,
   // What ended a run, on the orbit view and the failed result.
-  END_CLEAR = 45,
-  END_CRASH = 46,
-  END_RED_LIGHT = 47,
-  END_SPEEDING = 48,
-  END_TIME_UP = 49,
-  END_FELL_OFF = 50,
+  END_CLEAR = 60,
+  END_CRASH = 61,
+  END_RED_LIGHT = 62,
+  END_SPEEDING = 63,
+  END_TIME_UP = 64,
+  END_FELL_OFF = 65,
 };
 
 // Every language list holds at least this many texts.
-constexpr int kTextListCount = 51;
+constexpr int kTextListCount = 66;
 
 }  // namespace holm
