@@ -95,32 +95,61 @@ def lamp_positions(horizontal):
             for i, name in enumerate(order)}
 
 
-GANTRY_HEIGHT = 5.6
-SIDE_HEIGHT = 3.2
+GANTRY_HEIGHT = 5.0
+# Eye height: the chase and cockpit views keep a head this low clear of the HUD's top band up to
+# the stop line, where the overhead head has long left the picture.
+SIDE_HEIGHT = 2.2
 
 
-def gantry_mesh(level, head):
-    """A pole at the pavement with an arm over the carriageway; the head hangs over its middle."""
-    pole_x = half_width(level) + PAVEMENT_OFFSET - (2 * level + 0.7)
+def gantry_pole_x(level):
+    """The gantry's pole, from the overhead head's place over the middle of the carriageway."""
+    return half_width(level) + PAVEMENT_OFFSET - (2 * level + 0.7)
+
+
+BRACKET = 1.4  # the low head stands out from its pole toward the road, over the kerb
+
+
+def near_head_offset(level):
+    """The second head of the gantry: on a bracket of its pole at eye height, from the overhead head."""
+    return [gantry_pole_x(level) - BRACKET, SIDE_HEIGHT - GANTRY_HEIGHT, 0]
+
+
+def moved(parts, offset):
+    return [dict(part, position=[p + o for p, o in zip(part["position"], offset)]) for part in parts]
+
+
+def gantry_mesh(level, head, pole_head):
+    """A pole at the pavement with an arm over the carriageway; one head hangs over its middle,
+    another sits on the pole at eye height."""
+    pole_x = gantry_pole_x(level)
     arm = pole_x + 1.6
-    return {"parts": head + [pole(GANTRY_HEIGHT + 0.5, pole_x, 0.3, 0.16, 0.5),
-                             box([arm, 0.18, 0.18], [pole_x - arm / 2 + 0.1, 0.62, 0.3], LAMP_POLE),
-                             box([0.08, 0.5, 0.08], [0, 0.6, 0.3], LAMP_POLE)]}
+    low = near_head_offset(level)
+    return {"parts": head + moved(pole_head, low) + [
+        pole(GANTRY_HEIGHT + 0.5, pole_x, 0.3, 0.16, 0.5),
+        box([BRACKET, 0.14, 0.14], [pole_x - BRACKET / 2, low[1], 0.3], LAMP_POLE),
+        box([arm, 0.18, 0.18], [pole_x - arm / 2 + 0.1, 0.62, 0.3], LAMP_POLE),
+        box([0.08, 0.5, 0.08], [0, 0.6, 0.3], LAMP_POLE)]}
 
 
 def side_mesh(head):
     return {"parts": head + [pole(SIDE_HEIGHT - 1.25, 0, 0.3, 0.12, -1.25)]}
 
 
-def lamp_node(name, position):
+def lamp_node(name, position, also_at=None):
+    """One lamp; with `also_at`, a second one there (from this one) that lights with it."""
     mesh = "Meshes/Rule/Lamp"
-    return {"name": name, "transform": {"position": position},
+    node = {"name": name, "transform": {"position": position},
             "components": [renderer(mesh, "Materials/Rule_Lamp" + name)]}
+    if also_at:
+        node["children"] = [{"name": name + "_Low", "transform": {"position": also_at},
+                             "components": [renderer(mesh, "Materials/Rule_Lamp" + name)]}]
+    return node
 
 
 def traffic_light():
     """Root at the stop line on the layer the traffic reads; per level a gantry housing over the
-    lanes and a median housing, each with its three lamps; the wake-up and end markers."""
+    lanes (with a second head low on its pole) and a median housing at eye height, each with its
+    three lamps; the wake-up and end markers."""
     children = [trigger([{"type": "TrafficLightSubObject", "isEnd": False}], name="AwakeMarker"),
                 trigger([{"type": "TrafficLightSubObject", "isEnd": True}], name="EndMarker")]
     fields = {}
@@ -129,7 +158,9 @@ def traffic_light():
                 ("", f"Meshes/Rule/TrafficLight_Gantry{level}", [2 * level + 0.7, GANTRY_HEIGHT, 1.5], True),
                 ("_2", "Meshes/Rule/TrafficLight_Side", [0, SIDE_HEIGHT, 1.5], False)):
             name = f"Housing{level}{suffix}"
-            lamps = [lamp_node(n, p) for n, p in lamp_positions(horizontal).items()]
+            low = lamp_positions(False) if horizontal else {}
+            lamps = [lamp_node(n, p, [o + q - r for o, q, r in zip(near_head_offset(level), low[n], p)] if low else None)
+                     for n, p in lamp_positions(horizontal).items()]
             children.append({"name": name, "transform": {"position": position},
                              "components": [renderer(mesh)], "children": lamps})
             fields[f"object{level}{suffix}"] = name
@@ -272,7 +303,7 @@ def outputs(_assets):
     yield "Meshes/Rule/Lamp", disc(0.29, [0, 0, 0], "#ffffff", depth=0.05)
     horizontal, vertical = light_heads()
     for level in LEVELS:
-        yield f"Meshes/Rule/TrafficLight_Gantry{level}", gantry_mesh(level, horizontal)
+        yield f"Meshes/Rule/TrafficLight_Gantry{level}", gantry_mesh(level, horizontal, vertical)
     yield "Meshes/Rule/TrafficLight_Side", side_mesh(vertical)
     yield "Meshes/Rule/LimitPlate", limit_plate_mesh()
     yield "Meshes/Rule/SpeedCamera", camera_mesh()
