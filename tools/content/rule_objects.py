@@ -194,17 +194,25 @@ def camera_mesh():
                       box([0.98, 0.78, 0.04], [0, -1.0, 0.02], SIGN_RED)]}
 
 
-def faces(height, z, y=0.0):
-    return [{"name": speed, "transform": {"position": [0, y, 0]},
-             "components": [renderer(f"Meshes/Rule/Face{speed}_{int(height * 100)}")]} for speed in ("40", "60", "80")]
+def faces(height, z, y=0.0, twin_at=None):
+    """The three faces; with `twin_at`, each face also shows on a twin plate there."""
+    def face(speed):
+        mesh = f"Meshes/Rule/Face{speed}_{int(height * 100)}"
+        node = {"name": speed, "transform": {"position": [0, y, 0]}, "components": [renderer(mesh)]}
+        if twin_at:
+            node["children"] = [{"name": speed + "_Median", "transform": {"position": twin_at},
+                                 "components": [renderer(mesh)]}]
+        return node
+    return [face(speed) for speed in ("40", "60", "80")]
 
 
 FACE_SIZES = {"plate": (0.62, -0.04), "camera": (0.36, -0.07)}
 
 
 def speed_limit():
-    """Root at the camera line; per level a warning sign (a marker with its plate as first child)
-    and a camera, both on the pavement, each with the three faces; the end marker."""
+    """Root at the camera line; per level a warning sign (a marker with its plate as first child,
+    on the pavement, and a twin plate on the median, so that every lane has one in sight up to the
+    sign) and a camera on the pavement, each with the three faces; the end marker."""
     children = [trigger([{"type": "SpeedLimitSubOjbect", "isEnd": True}], name="EndMarker")]
     fields = {"signEndObject": "EndMarker"}
     plate_height, plate_z = FACE_SIZES["plate"]
@@ -212,9 +220,11 @@ def speed_limit():
     for level in LEVELS:
         side = half_width(level) + PAVEMENT_OFFSET
         sign = trigger([{"type": "SpeedLimitSubOjbect", "isEnd": False}], name=f"Sign{level}")
+        median = [-side, 0, 0]
+        twin = {"name": "Median", "transform": {"position": median}, "components": [renderer("Meshes/Rule/LimitPlate")]}
         sign["children"] = [{"name": "Plate", "transform": {"position": [side, PLATE_HEIGHT, 0]},
                              "components": [renderer("Meshes/Rule/LimitPlate")],
-                             "children": faces(plate_height, plate_z)}]
+                             "children": faces(plate_height, plate_z, twin_at=median) + [twin]}]
         camera = {"name": f"Camera{level}", "transform": {"position": [side, 4.6, 0]},
                   "components": [renderer("Meshes/Rule/SpeedCamera")],
                   "children": faces(cam_height, cam_z, y=-1.0)}

@@ -1,7 +1,8 @@
 // A driver nearing a traffic light or a speed sign must be able to read it: with the real camera
 // control and each camera kind, at least one signal head (or limit plate) of the shipped template is
 // inside the view and clear of the HUD's top band (mirrors, timer, time gauge with its stars) and of
-// the corner controls, from 150 m out to the stop line, in every lane of every road level.
+// the corner controls, from 150 m out to the stop line (to 20 m before a sign), in every lane of
+// every road level.
 #include <fstream>
 #include <nlohmann/json.hpp>
 
@@ -11,6 +12,7 @@
 #include "game/vehicle/camera/CameraComponents.h"
 #include "game/vehicle/camera/CameraControlButton.h"
 #include "game/vehicle/camera/CameraTraking.h"
+#include "game/world/SpeedLimitObject.h"
 #include "game/world/TrafficLightObject.h"
 #include "tests/support/FreshDataDirectory.h"
 
@@ -194,8 +196,24 @@ std::vector<std::vector<Vec3>> LightHeads(GameObject& light) {
   return heads;
 }
 
+// The faces of the shown warning sign's plates, one per plate: the face of the limit is a plate's
+// renderer, and a second plate's face hangs under the first.
+std::vector<std::vector<Vec3>> LimitFaces(SpeedLimitObject& limit) {
+  std::vector<std::vector<Vec3>> faces;
+  for (GameObject* sign : {limit.signObject2.Get(), limit.signObject3.Get(), limit.signObject4.Get()}) {
+    if (!sign || !sign->activeSelf() || sign->transform().childCount() == 0) continue;
+    for (Transform* face : sign->transform().GetChild(0)->children())
+      if (face->gameObject().activeSelf() && face->gameObject().name == std::to_string(int(limit.limitSpeed)))
+        for (MeshRenderer* r : face->gameObject().GetComponentsInChildren<MeshRenderer>(false))
+          faces.push_back({r->transform().position()});
+  }
+  return faces;
+}
+
 constexpr float kAt = 200;
-const float kDistances[] = {150, 100, 50, 10};
+const std::vector<float> kLightDistances{150, 100, 50, 10};
+// A sign by the road leaves the cockpit's view beside the car as it comes up; nobody stops there.
+const std::vector<float> kSignDistances{150, 100, 50, 20};
 const char* const kKinds[] = {"near chase", "middle chase", "far chase", "first person"};
 
 TEST_F(LightSightline, AHeadIsReadableFromEveryLaneAtEveryDistanceWithEveryCamera) {
@@ -210,10 +228,36 @@ TEST_F(LightSightline, AHeadIsReadableFromEveryLaneAtEveryDistanceWithEveryCamer
     const auto heads = LightHeads(*copy);
     EXPECT_GE(heads.size(), 2u) << "level " << level;
     for (int lane = 1; lane <= level; ++lane)
-      for (float distance : kDistances)
+      for (float distance : kLightDistances)
         for (int kind = 0; kind < 4; ++kind) {
           Drive(kAt, distance, lane, kind);
           EXPECT_EQ(WhyUnreadable(heads), "")
+              << "level " << level << ", lane " << lane << ", " << distance << " m, " << kKinds[kind];
+        }
+    DestroyImmediate(copy);
+    DestroyImmediate(GameObject::Find("Plane"));
+  }
+}
+
+TEST_F(LightSightline, ALimitPlateIsReadableFromEveryLaneAtEveryDistanceWithEveryCamera) {
+  ASSERT_GT(bandBottom, 0);
+  for (int level : contenttest::kLevels) {
+    BuildRoad(level, {"_C3", "_A4", "_A4", "_A4"});
+    GameObject* copy = Place("Prefabs/InGame/Object/SpeedLimit");
+    auto* limit = copy->GetComponent<SpeedLimitObject>();
+    const float cameraLine = kAt + limit->signLength;
+    copy->transform().SetPositionAndRotation(
+        RoadPath().GetPointAtDistance(cameraLine),
+        Math::LookRotation(RoadPath().GetDirectionAtDistance(cameraLine), Vec3(0, 1, 0)));
+    limit->limitSpeed = 60;
+    limit->LaneSet();
+    const auto plates = LimitFaces(*limit);
+    EXPECT_FALSE(plates.empty()) << "level " << level;
+    for (int lane = 1; lane <= level; ++lane)
+      for (float distance : kSignDistances)
+        for (int kind = 0; kind < 4; ++kind) {
+          Drive(kAt, distance, lane, kind);
+          EXPECT_EQ(WhyUnreadable(plates), "")
               << "level " << level << ", lane " << lane << ", " << distance << " m, " << kKinds[kind];
         }
     DestroyImmediate(copy);
