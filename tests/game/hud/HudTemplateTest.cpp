@@ -227,6 +227,30 @@ TEST_F(HudTemplate, TheGaugeDrainsTowardItsMarks) {
   }
 }
 
+TEST_F(HudTemplate, StarMarksNeverOverlapAndTheirTicksKeepTheirTimes) {
+  // Marks 5 s apart are 89 units apart on a 20 s stage, a star's width on a 70 s one, and closer
+  // on anything longer.
+  OnFreshRuns({20, 70, 110, 300, 2000}, [&](int limit) {
+    SCOPED_TRACE(limit);
+    Start(GameMode::GM_STAGE, 2, Description(limit, Missions("GoalMObject", 1)));
+    const Box gauge = BoxOf("pnlUi/sldTimeGuage");
+    const float secondsLeft[] = {0, MetaInfo::stageStarTime2, MetaInfo::stageStarTime3};
+    Box before{};
+    for (int star = 1; star <= 3; ++star) {
+      const std::string mark = "pnlUi/sldTimeGuage/imgStarBg" + std::to_string(star);
+      const Box b = BoxOf(mark), tick = BoxOf(mark + "/imgTick");
+      const float exact = gauge.right - (gauge.right - gauge.left) * secondsLeft[star - 1] / limit;
+      EXPECT_NEAR((tick.left + tick.right) / 2, exact, 0.5f) << "tick of star " << star;
+      EXPECT_GE(b.left, gauge.left - (b.right - b.left) / 2) << "star " << star << " stays by the gauge";
+      if (star > 1) {
+        EXPECT_FALSE(b.Overlaps(before)) << "stars " << star - 1 << " and " << star;
+        EXPECT_LT(b.right, before.left + 0.01f) << "star " << star << " left of the one before";
+      }
+      before = b;
+    }
+  });
+}
+
 TEST_F(HudTemplate, TimerShowsWholeSecondsAndTheParkingMarkHidesIt) {
   GameView& run = Start(GameMode::GM_STAGE, 2, Description(20, Missions("GoalMObject", 1)));
   // At this time scale the clock loses 0.1 s a step.
