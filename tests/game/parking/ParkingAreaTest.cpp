@@ -18,11 +18,12 @@ namespace {
 constexpr const char* kSpace = "Prefabs/InGame/MissionObject/ParkingMObject";
 const Vec3 kSpaceAt{20, 0, 10};
 
-// Every renderer the colouring pass reaches, with the material it draws with.
+// Every renderer the colouring pass reaches (all but the cue's), with the material it draws with.
 std::vector<std::pair<std::string, const Material*>> Colours(GameObject& space) {
   std::vector<std::pair<std::string, const Material*>> out;
   for (MeshRenderer* r : space.GetComponentsInChildren<MeshRenderer>(true))
-    out.push_back({r->gameObject().transform().PathName(), r->sharedMaterial().get()});
+    if (std::string path = r->gameObject().transform().PathName(); path.find("/Cue/") == std::string::npos)
+      out.push_back({path, r->sharedMaterial().get()});
   return out;
 }
 
@@ -250,6 +251,38 @@ TEST_F(ParkingAreaTest, ACarThatLooksInsideIsInsideAndOneThatSticksOutIsNot) {
       EXPECT_EQ(area->targetInCollider(), k.inside) << area->triggerEnterCount << " probes inside";
     }
   }
+}
+
+TEST_F(ParkingAreaTest, TheCueShowsTheEdgesACarSticksOutOverAndTheArrowWhenItFacesTheWrongWay) {
+  struct Case {
+    const char* name;
+    Vec3 offset;
+    float yaw;
+    const char* shown;  // initials of the cue parts lit: Left, Right, Front, Back, Arrow
+  };
+  const auto lit = [&] {
+    std::string out;
+    for (const char* part : {"Left", "Right", "Front", "Back", "Arrow"})
+      if (Transform* t = space->transform().Find(std::string("Ground/Cue/") + part); t && t->gameObject().activeSelf())
+        out += part[0];
+    return out;
+  };
+  for (const Case& c :
+       {Case{"away", {0, 0, 40}, 0, ""}, Case{"centred", {0, 0, 0}, 0, ""},
+        Case{"out to the right", {1.0f, 0, 0}, 0, "R"}, Case{"out to the left", {-1.0f, 0, 0}, 0, "L"},
+        Case{"out at the front", {0, 0, 1.2f}, 0, "F"}, Case{"out at the back", {0, 0, -1.2f}, 0, "B"},
+        Case{"out at the right front", {1.0f, 0, 1.2f}, 0, "RF"}, Case{"wrong way round", {0, 0, 0}, 180, "A"},
+        Case{"wrong way round and out at the back", {0, 0, -1.2f}, 180, "B"}}) {
+    SCOPED_TRACE(c.name);
+    DriveTo(kSpaceAt + Vec3(0, 0, 40));
+    DriveTo(kSpaceAt + c.offset, c.yaw);
+    EXPECT_EQ(lit(), c.shown);
+  }
+  // The colouring pass leaves the cue's own red alone.
+  DriveTo(kSpaceAt + Vec3(1.0f, 0, 0));
+  const auto red = RenderAssets::LoadMaterial("Materials/Line_R");
+  EXPECT_EQ(space->transform().Find("Ground/Cue/Right")->gameObject().GetComponent<MeshRenderer>()->sharedMaterial(),
+            red);
 }
 
 }  // namespace
