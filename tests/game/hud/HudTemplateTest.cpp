@@ -191,11 +191,15 @@ TEST_F(HudTemplate, ControlLayoutsPutTheControlsWhereTheyBelong) {
                            "pnlUi/imgTimerBg",
                            "pnlUi/sldTimeGuage",
                            "pnlUi/imgSpeedBg",
-                           "pnlUi/pnlMirrors"};
+                           "pnlUi/pnlMirrors",
+                           "pnlUi/pnlTutorial/lblTutorial"};
     for (const char* part : parts) {
       const Box b = BoxOf(part);
       EXPECT_TRUE(b.left >= 0 && b.bottom >= 0 && b.right <= 1280 && b.top <= 720) << part;
     }
+    // A long lesson line wraps inside its box rather than running into the wheel.
+    EXPECT_EQ(Widget("pnlUi/pnlTutorial/lblTutorial").gameObject().GetComponent<ui::Text>()->horizontalOverflow(),
+              ui::HorizontalWrapMode::Wrap);
     for (size_t i = 0; i < std::size(parts); ++i)
       for (size_t j = i + 1; j < std::size(parts); ++j)
         EXPECT_FALSE(BoxOf(parts[i]).Overlaps(BoxOf(parts[j]))) << parts[i] << " and " << parts[j];
