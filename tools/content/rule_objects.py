@@ -76,29 +76,31 @@ def number_parts(text, height, z, color=INK):
     return parts
 
 
-def light_heads():
-    """The lamp housing shapes: a horizontal head for the gantry, a vertical one for the median."""
-    def head(horizontal):
-        w, h = (2.5, 0.95) if horizontal else (0.95, 2.5)
-        parts = [box([w + 0.16, h + 0.16, 0.06], [0, 0, 0.3], INK), box([w, h, 0.5], [0, 0, 0.04], HEAD)]
-        for i in (-1, 0, 1):
-            x, y = (i * 0.78, 0) if horizontal else (0, -i * 0.78)
-            parts.append(disc(0.31, [x, y, -0.2], LENS_OFF, depth=0.04))
-            parts.append(box([0.7, 0.05, 0.3], [x, y + 0.36, -0.34], HEAD, euler=[-20, 0, 0]))
-        return parts
-    return head(True), head(False)
+LAMP_SPACING = 0.78
+# The low heads are narrower, so that one on a pole's bracket stays clear of tall traffic.
+LOW_LAMP_SPACING = 0.64
 
 
-def lamp_positions(horizontal):
-    order = ["Red", "Yellow", "Green"]
-    return {name: ([(i - 1) * 0.78, 0, -0.24] if horizontal else [0, (1 - i) * 0.78, -0.24])
-            for i, name in enumerate(order)}
+def light_head(spacing=LAMP_SPACING):
+    """The lamp housing shape, lying flat: red, yellow, green from the left."""
+    w, h = 2 * spacing + 0.94, 0.95
+    parts = [box([w + 0.16, h + 0.16, 0.06], [0, 0, 0.3], INK), box([w, h, 0.5], [0, 0, 0.04], HEAD)]
+    for i in (-1, 0, 1):
+        parts.append(disc(0.31, [i * spacing, 0, -0.2], LENS_OFF, depth=0.04))
+        parts.append(box([0.7, 0.05, 0.3], [i * spacing, 0.36, -0.34], HEAD, euler=[-20, 0, 0]))
+    return parts
+
+
+def lamp_positions(spacing=LAMP_SPACING):
+    return {name: [(i - 1) * spacing, 0, -0.24] for i, name in enumerate(["Red", "Yellow", "Green"])}
 
 
 GANTRY_HEIGHT = 5.0
-# Eye height: the chase and cockpit views keep a head this low clear of the HUD's top band up to
-# the stop line, where the overhead head has long left the picture.
-SIDE_HEIGHT = 2.2
+# Eye height: the chase views keep a head this low clear of the HUD's top band, and the cockpit
+# keeps it under the car's roof, up to the stop line, where the overhead head has long left the
+# picture.
+SIDE_HEIGHT = 2.3
+HEAD_HALF_HEIGHT = 0.475  # the heads lie flat, so no lamp of a low head rides high
 
 
 def gantry_pole_x(level):
@@ -106,7 +108,7 @@ def gantry_pole_x(level):
     return half_width(level) + PAVEMENT_OFFSET - (2 * level + 0.7)
 
 
-BRACKET = 1.4  # the low head stands out from its pole toward the road, over the kerb
+BRACKET = 1.8  # the low head stands out from its pole toward the road, past the kerb
 
 
 def near_head_offset(level):
@@ -118,13 +120,13 @@ def moved(parts, offset):
     return [dict(part, position=[p + o for p, o in zip(part["position"], offset)]) for part in parts]
 
 
-def gantry_mesh(level, head, pole_head):
+def gantry_mesh(level, head, low_head):
     """A pole at the pavement with an arm over the carriageway; one head hangs over its middle,
     another sits on the pole at eye height."""
     pole_x = gantry_pole_x(level)
     arm = pole_x + 1.6
     low = near_head_offset(level)
-    return {"parts": head + moved(pole_head, low) + [
+    return {"parts": head + moved(low_head, low) + [
         pole(GANTRY_HEIGHT + 0.5, pole_x, 0.3, 0.16, 0.5),
         box([BRACKET, 0.14, 0.14], [pole_x - BRACKET / 2, low[1], 0.3], LAMP_POLE),
         box([arm, 0.18, 0.18], [pole_x - arm / 2 + 0.1, 0.62, 0.3], LAMP_POLE),
@@ -132,7 +134,7 @@ def gantry_mesh(level, head, pole_head):
 
 
 def side_mesh(head):
-    return {"parts": head + [pole(SIDE_HEIGHT - 1.25, 0, 0.3, 0.12, -1.25)]}
+    return {"parts": head + [pole(SIDE_HEIGHT - HEAD_HALF_HEIGHT, 0, 0.3, 0.12, -HEAD_HALF_HEIGHT)]}
 
 
 def lamp_node(name, position, also_at=None):
@@ -154,13 +156,14 @@ def traffic_light():
                 trigger([{"type": "TrafficLightSubObject", "isEnd": True}], name="EndMarker")]
     fields = {}
     for level in LEVELS:
-        for suffix, mesh, position, horizontal in (
+        for suffix, mesh, position, with_low_head in (
                 ("", f"Meshes/Rule/TrafficLight_Gantry{level}", [2 * level + 0.7, GANTRY_HEIGHT, 1.5], True),
                 ("_2", "Meshes/Rule/TrafficLight_Side", [0, SIDE_HEIGHT, 1.5], False)):
             name = f"Housing{level}{suffix}"
-            low = lamp_positions(False) if horizontal else {}
-            lamps = [lamp_node(n, p, [o + q - r for o, q, r in zip(near_head_offset(level), low[n], p)] if low else None)
-                     for n, p in lamp_positions(horizontal).items()]
+            spacing = LOW_LAMP_SPACING if suffix else LAMP_SPACING
+            low = {n: [o + q - r for o, q, r in zip(near_head_offset(level), lamp_positions(LOW_LAMP_SPACING)[n], p)]
+                   for n, p in lamp_positions(spacing).items()}
+            lamps = [lamp_node(n, p, low[n] if with_low_head else None) for n, p in lamp_positions(spacing).items()]
             children.append({"name": name, "transform": {"position": position},
                              "components": [renderer(mesh)], "children": lamps})
             fields[f"object{level}{suffix}"] = name
@@ -311,10 +314,9 @@ def outputs(_assets):
     for name, colour in LAMP_MATERIALS.items():
         yield "Materials/" + name, {"shader": "Unlit", "color": colour, "vertexColors": False}
     yield "Meshes/Rule/Lamp", disc(0.29, [0, 0, 0], "#ffffff", depth=0.05)
-    horizontal, vertical = light_heads()
     for level in LEVELS:
-        yield f"Meshes/Rule/TrafficLight_Gantry{level}", gantry_mesh(level, horizontal, vertical)
-    yield "Meshes/Rule/TrafficLight_Side", side_mesh(vertical)
+        yield f"Meshes/Rule/TrafficLight_Gantry{level}", gantry_mesh(level, light_head(), light_head(LOW_LAMP_SPACING))
+    yield "Meshes/Rule/TrafficLight_Side", side_mesh(light_head(LOW_LAMP_SPACING))
     yield "Meshes/Rule/LimitPlate", limit_plate_mesh()
     yield "Meshes/Rule/SpeedCamera", camera_mesh()
     for height, z in FACE_SIZES.values():
