@@ -1,14 +1,18 @@
 // A driver nearing a traffic light or a speed sign must be able to read it: with the real camera
 // control and each camera kind, at least one signal head (or limit plate) of the shipped template is
 // inside the view and clear of the HUD's top band (mirrors, timer, time gauge with its stars) and of
-// the corner controls, from 150 m out to the stop line (to 20 m before a sign), in every lane of
-// every road level.
+// the corner controls (and, from the driver's seat, under the car's roof), from 150 m out to the stop line (to 20 m
+// before a sign), in every lane of every road level.
 #include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "RuleFixture.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderAssets.h"
+#include "game/data/MetaInfo.h"
+#include "game/progress/MainManager.h"
 #include "game/vehicle/camera/CameraComponents.h"
 #include "game/vehicle/camera/CameraControlButton.h"
 #include "game/vehicle/camera/CameraTraking.h"
@@ -97,6 +101,25 @@ struct Sighting {
   bool inFront;
 };
 
+// The front edge of the roof of the car the player drives, in the car's space: the driver's seat
+// looks out under it. Read from the car's own body mesh: the front of its highest vertices.
+struct RoofEdge {
+  float front = 0, top = 0;
+};
+
+RoofEdge RoofOf(const std::string& car) {
+  RoofEdge edge;
+  const std::shared_ptr<Mesh> body = RenderAssets::LoadMesh("Meshes/Car/" + car);
+  EXPECT_NE(body, nullptr) << car;
+  if (!body) return edge;
+  edge.top = -1e9f;
+  for (const MeshVertex& v : body->vertices) edge.top = std::max(edge.top, v.position.y);
+  edge.front = -1e9f;
+  for (const MeshVertex& v : body->vertices)
+    if (v.position.y > edge.top - 0.03f) edge.front = std::max(edge.front, v.position.z);
+  return edge;
+}
+
 class LightSightline : public RuleTest {
  public:
   static void SetUpTestSuite() {
@@ -116,6 +139,7 @@ class LightSightline : public RuleTest {
     camera->fieldOfView = 60;  // as the game scene has it
     main->AddComponent<CameraTraking>();
     control = GameObject::Create("btnCameraControl")->AddComponent<CameraControlButton>();
+    roof = RoofOf(MetaInfo::playerCarList[MainManager::Instance()->GetCarIndex()]);
     Frames(1);
   }
 
@@ -137,6 +161,15 @@ class LightSightline : public RuleTest {
     return {Vec2(p.x, kScreenH - p.y), p.z > camera->nearClipPlane};
   }
 
+  // From the driver's seat the line of sight leaves the car under the roof's front edge.
+  bool UnderTheRoof(const Vec3& world) const {
+    const Vec3 eye = car->transform().InverseTransformPoint(camera->transform().position());
+    const Vec3 lamp = car->transform().InverseTransformPoint(world);
+    if (lamp.z <= roof.front || eye.z >= roof.front) return true;
+    const float heightAtEdge = eye.y + (lamp.y - eye.y) * (roof.front - eye.z) / (lamp.z - eye.z);
+    return heightAtEdge < roof.top;
+  }
+
   // Readable: in front, inside the screen, below the band with the margin and under no corner control.
   std::string Hidden(const Sighting& s) const {
     if (!s.inFront) return "behind the camera";
@@ -156,6 +189,8 @@ class LightSightline : public RuleTest {
       for (const Vec3& lamp : lamps) {
         const Sighting s = See(lamp);
         reason = Hidden(s);
+        if (reason.empty() && control->GetCameraType() == CameraControlButton::kFirstPerson && !UnderTheRoof(lamp))
+          reason = "above the roof";
         if (!reason.empty()) {
           reason += " at (" + std::to_string(int(s.pixel.x)) + ", " + std::to_string(int(s.pixel.y)) + ")";
           break;
@@ -169,6 +204,7 @@ class LightSightline : public RuleTest {
 
   std::vector<Area> hud;
   float bandBottom = 0;
+  RoofEdge roof;
   GameObject* car = nullptr;
   Camera* camera = nullptr;
   CameraControlButton* control = nullptr;
