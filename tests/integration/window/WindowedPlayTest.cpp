@@ -199,9 +199,9 @@ TEST_F(WindowedPlayTest, KeysAndMouseDriveStage1ToItsGoalAndClosingTheWindowSave
   EXPECT_GT(StarsOfStage(dataDir, 1), 0);
 }
 
-// Stage 5 by keys alone: the accelerator held and one short tap on the
-// right arrow move the car over a lane, past both slow cars, to a win. The notice popup on the way
-// freezes play while the accelerator stays held.
+// Stage 5 by keys alone: the accelerator held and one 0.4 s tap on the right arrow move the car
+// over a lane, past both slow cars, to a win. The notice popup on the way freezes play while the
+// accelerator stays held.
 TEST_F(WindowedPlayTest, KeysAloneWinStage5WithOneTapIntoTheNextLane) {
   const fs::path dataDir = _scratch / "data";
   std::optional<ChildProcess> game = LaunchStage(dataDir, 5);
@@ -212,7 +212,7 @@ TEST_F(WindowedPlayTest, KeysAloneWinStage5WithOneTapIntoTheNextLane) {
   std::this_thread::sleep_for(4s);  // the countdown
   MoveTo({640, 360});
   Xdotool({"keydown", "w"});
-  std::this_thread::sleep_for(2s);
+  std::this_thread::sleep_for(7s);  // past the popup, at about 45 km/h
   Xdotool({"keydown", "Right"});
   std::this_thread::sleep_for(400ms);
   Xdotool({"keyup", "Right"});
