@@ -65,4 +65,23 @@ TEST(LobbyGoldenTest, TheLobbyTheShopTabsAndTheResultWithItsCars) {
   EXPECT_EQ(GoldenImage::Check(result, "result_cars"), "");
 }
 
+TEST(LobbyGoldenTest, TheOpeningPanelOnTheFirstLobbyOfARun) {
+  HeadlessGame game({std::string(HOLM_SOURCE_DIR) + "/assets", std::string(HOLM_BINARY_DIR) + "/generated-assets"});
+  if (!game.AttachOffscreenRender(640, 360)) GTEST_SKIP() << "no offscreen OpenGL ES 3 context here; skipped";
+  ui::UiRenderer canvases;
+  game.render()->AddOverlay(&canvases);
+  Screen::SetSize(640, 360);
+  Random::Global().Seed(1);
+  MainManager* main = MainManager::Instance();
+  game.engine().RunFrames(2, kFrame);
+  main->language = LANGUAGE::EN;
+  main->isFirstMainView = true;
+  ASSERT_TRUE(game.engine().scenes().LoadScene(MainScene::GetScenePath()));
+  // The title slides in for 1 s, then the start button fades in for 2 s.
+  game.engine().RunFrames(240, kFrame);
+  Image opening;
+  ASSERT_TRUE(game.render()->ReadPixels(opening));
+  EXPECT_EQ(GoldenImage::Check(opening, "lobby_opening"), "");
+}
+
 }  // namespace
