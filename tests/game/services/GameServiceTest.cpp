@@ -10,6 +10,7 @@
 #include "game/services/GPGSManager.h"
 #include "game/services/GameServicePopup.h"
 #include "game/services/LocalGameService.h"
+#include "game/services/ProfilePopup.h"
 #include "game/ui/UIManager.h"
 
 using namespace holm;
@@ -20,11 +21,17 @@ namespace {
 class GameService : public ShellTest {
  protected:
   GameService() {
+    // An installer's name: the sign-in does not ask for one (the tests of the dialog remove it).
+    NameInSettings(R"({"profile": {"name": "Ana"}})");
     main = MainManager::Instance();
     gpgs = GPGSManager::Instance();
     AttachRecordingBridge();
     AdaptManager::Instance()->SetMatchRequestHandler(
         [this](SENDTYPE type, int, int, const std::string&) { matchRequests.push_back(type); });
+  }
+  void NameInSettings(const std::string& settings) {
+    WriteDataFile("/settings.json", settings);
+    Settings::Reopen();
   }
   bool ListShown(bool leaderboards) {
     GameServicePopup* popup = UIManager::Instance()->GetView<GameServicePopup>();
@@ -37,13 +44,39 @@ class GameService : public ShellTest {
   std::vector<SENDTYPE> matchRequests;
 };
 
-TEST_F(GameService, AFreshInstallIsSignedOutUntilTheFirstSignIn) {
+TEST_F(GameService, TheFirstSignInAsksTheDisplayNameOnce) {
+  NameInSettings("{}");
   EXPECT_FALSE(main->signIn);
   EXPECT_FALSE(gpgs->service()->HasProfile());
   AdaptManager::Instance()->SendSignIn();
+  auto* dialog = UIManager::Instance()->GetView<ProfilePopup>();
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_TRUE(UIManager::Instance()->IsTopView(ProfilePopup::GetViewName()));
+  EXPECT_FALSE(main->signIn) << "not before the name is given";
+  while (!dialog->name().empty()) dialog->Erase();
+  EXPECT_FALSE(dialog->btnOk->interactable()) << "an empty name is not taken";
+  dialog->Type(std::string("  An|a\x01 \xc3\xa9Lee") + std::string(40, 'x'));
+  EXPECT_EQ(dialog->name(), "Ana Lee" + std::string(LocalGameService::kMaxNameLength - 7, 'x'));
+  dialog->btnOk->onClick.Invoke();
   EXPECT_TRUE(main->signIn);
-  EXPECT_TRUE(gpgs->service()->HasProfile());
+  EXPECT_EQ(gpgs->service()->displayName(), dialog->name());
+  EXPECT_EQ(UIManager::Instance()->viewStackCount(), 0);
+  AdaptManager::Instance()->SendSignOut();
+  AdaptManager::Instance()->SendSignIn();
+  EXPECT_TRUE(main->signIn) << "asked once: the profile is kept";
+  EXPECT_EQ(UIManager::Instance()->viewStackCount(), 0);
   EXPECT_TRUE(matchRequests.empty());
+}
+
+TEST_F(GameService, CancellingTheNameFailsTheSignInAndDropsTheRequest) {
+  NameInSettings("{}");
+  AdaptManager::Instance()->SendLeaderboards();
+  auto* dialog = UIManager::Instance()->GetView<ProfilePopup>();
+  ASSERT_NE(dialog, nullptr);
+  dialog->BackKeyAction();
+  EXPECT_FALSE(main->signIn);
+  EXPECT_FALSE(gpgs->service()->HasProfile());
+  EXPECT_FALSE(ListShown(true));
   EXPECT_EQ(UIManager::Instance()->viewStackCount(), 0);
 }
 
@@ -75,8 +108,7 @@ TEST_F(GameService, TheRequestThatNeededTheSignInRunsAfterIt) {
 }
 
 TEST_F(GameService, AFailedSignInDropsTheRequest) {
-  WriteDataFile("/settings.json", R"({"profile": {"name": "|||"}})");
-  Settings::Reopen();
+  NameInSettings(R"({"profile": {"name": "|||"}})");
   AdaptManager::Instance()->SendLeaderboards();
   EXPECT_FALSE(main->signIn);
   EXPECT_EQ(UIManager::Instance()->viewStackCount(), 0);
