@@ -45,6 +45,11 @@ constexpr Spot kLobbyStart{640, 500};
 constexpr Spot kLobbyStartFace{500, 470};
 constexpr Rgb kWhite{255, 255, 255};
 constexpr Spot kLobbyStage1{240, 520};
+// The result's home button (beside its white icon), the lobby's garage button and the shop's close button.
+constexpr Spot kResultExit{300, 570};
+constexpr Rgb kExitRed{255, 77, 77};
+constexpr Spot kLobbyGarage{1160, 668};
+constexpr Spot kShopClose{1150, 42};
 
 std::string ReadFile(const fs::path& path) {
   std::ifstream in(path);
@@ -116,6 +121,30 @@ class WindowedPlayTest : public ::testing::Test {
            std::abs(seen->b - colour.b) <= kTolerance;
   }
   std::string Log() const { return ReadFile(_scratch / "holmtrace.log"); }
+  size_t CountInLog(const std::string& line) const {
+    const std::string log = Log();
+    size_t count = 0;
+    for (size_t at = log.find(line); at != std::string::npos; at = log.find(line, at + 1)) ++count;
+    return count;
+  }
+  // From the engine off to the look-around panel at the goal: brake, engine, lever to D, throttle.
+  void DriveStage1ToTheGoal() {
+    // Without a window manager the keyboard follows the mouse into the window.
+    MoveTo({640, 360});
+    Xdotool({"keydown", "s"});
+    ASSERT_TRUE(WaitFor([&] { return Shows(kEngineButtonRing, kEngineRed); }, 20s))
+        << "holding S did not bring up the engine button\n"
+        << Log();
+    Click(kEngineButton);
+    ASSERT_TRUE(WaitFor([&] { return !Shows(kEngineButtonRing, kEngineRed); }, 10s)) << "the click missed the button";
+    EXPECT_TRUE(WaitFor([&] { return Shows(kLeverKnobAtD, kKnobYellow); }, 10s, [&] { Drag(kLeverAtP, kLeverAtD); }))
+        << "dragging the lever did not put it in D";
+    Xdotool({"keyup", "s"});
+    Xdotool({"keydown", "w"});
+    const bool atGoal = WaitFor([&] { return Shows(kLookAroundClose, kCloseBlue); }, 30s);
+    Xdotool({"keyup", "w"});
+    ASSERT_TRUE(atGoal) << "holding W did not drive the car to the goal\n" << Log();
+  }
 
   fs::path _scratch;
   std::unique_ptr<XvfbDisplay> _display;
@@ -147,21 +176,7 @@ TEST_F(WindowedPlayTest, KeysAndMouseDriveStage1ToItsGoalAndClosingTheWindowSave
   _display->Resize(_window, {1280, 720});
   ASSERT_TRUE(WaitFor([&] { return Shows(kLeverKnobAtP, kKnobYellow); }, 5s));
 
-  // Without a window manager the keyboard follows the mouse into the window.
-  MoveTo({640, 360});
-  Xdotool({"keydown", "s"});
-  ASSERT_TRUE(WaitFor([&] { return Shows(kEngineButtonRing, kEngineRed); }, 20s))
-      << "holding S did not bring up the engine button\n"
-      << Log();
-  Click(kEngineButton);
-  ASSERT_TRUE(WaitFor([&] { return !Shows(kEngineButtonRing, kEngineRed); }, 10s)) << "the click missed the button";
-  EXPECT_TRUE(WaitFor([&] { return Shows(kLeverKnobAtD, kKnobYellow); }, 10s, [&] { Drag(kLeverAtP, kLeverAtD); }))
-      << "dragging the lever did not put it in D";
-  Xdotool({"keyup", "s"});
-  Xdotool({"keydown", "w"});
-  const bool atGoal = WaitFor([&] { return Shows(kLookAroundClose, kCloseBlue); }, 30s);
-  Xdotool({"keyup", "w"});
-  ASSERT_TRUE(atGoal) << "holding W did not drive the car to the goal\n" << Log();
+  ASSERT_NO_FATAL_FAILURE(DriveStage1ToTheGoal());
   Click(kLookAroundClose);
   EXPECT_TRUE(WaitFor([&] { return StarsOfStage1(dataDir) > 0; }, 10s)) << "the clear was not saved\n" << Log();
 
@@ -237,6 +252,44 @@ TEST_F(WindowedPlayTest, APlainStartGoesThroughTheLobbyIntoStage1ByMouseAndByKey
     ASSERT_TRUE(exitCode) << Log();
     EXPECT_EQ(*exitCode, 0) << Log();
   }
+}
+
+TEST_F(WindowedPlayTest, ANewcomerGoesFromTheIntroThroughAWonStageBackToTheLobbyAndIntoTheGarage) {
+  const fs::path dataDir = _scratch / "data";
+  std::optional<ChildProcess> game =
+      ChildProcess::Start({HOLMTRACE_EXE, "--data-dir", dataDir.string(), "--seed", "11"},
+                          {{"DISPLAY", _display->name()}, {"SDL_VIDEODRIVER", "x11"}, {"LC_ALL", "en_US.UTF-8"}},
+                          _scratch / "holmtrace.log");
+  ASSERT_TRUE(game);
+  _window = _display->WaitForWindow("Holmtrace", 15s);
+  ASSERT_NE(_window, 0u) << Log();
+  ASSERT_TRUE(WaitFor([&] { return Shows(kLobbyStartFace, kWhite); }, 25s)) << "no opening in the lobby\n" << Log();
+  Click(kLobbyStart);
+  ASSERT_TRUE(WaitFor([&] { return !Shows(kLobbyStartFace, kWhite); }, 5s)) << "the opening stayed";
+  std::this_thread::sleep_for(1500ms);
+  Click(kLobbyStage1);
+  ASSERT_TRUE(WaitFor([&] { return Log().find("GameScene_4") != std::string::npos; }, 15s)) << Log();
+  ASSERT_NO_FATAL_FAILURE(DriveStage1ToTheGoal());
+  Click(kLookAroundClose);
+  // The camera circles the car first.
+  ASSERT_TRUE(WaitFor([&] { return Shows(kResultExit, kExitRed); }, 20s)) << "no result after the goal\n" << Log();
+  EXPECT_GT(StarsOfStage1(dataDir), 0) << "the clear is saved before the result shows";
+  // The stars land before the buttons take presses.
+  std::this_thread::sleep_for(1500ms);
+  Click(kResultExit);
+  ASSERT_TRUE(WaitFor([&] { return CountInLog("Scene/Main loaded") == 2; }, 15s)) << "exit did not lead back\n"
+                                                                                  << Log();
+  std::this_thread::sleep_for(1500ms);
+  EXPECT_FALSE(Shows(kLobbyStartFace, kWhite)) << "the opening shows once per run";
+  EXPECT_TRUE(WaitFor([&] { return Shows(kShopClose, kExitRed); }, 10s, [&] { Click(kLobbyGarage); }))
+      << "the garage did not open\n"
+      << Log();
+  Click(kShopClose);
+  EXPECT_TRUE(WaitFor([&] { return !Shows(kShopClose, kExitRed); }, 5s)) << "the shop did not close";
+  ASSERT_TRUE(_display->RequestClose(_window));
+  const std::optional<int> exitCode = game->Wait(10s);
+  ASSERT_TRUE(exitCode) << Log();
+  EXPECT_EQ(*exitCode, 0) << Log();
 }
 
 }  // namespace
