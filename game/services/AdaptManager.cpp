@@ -218,6 +218,10 @@ void AdaptManager::Receive(RECVTYPE type, int intData, const std::vector<std::st
   }
   const auto receiver = _receivers.find(type);
   if (receiver != _receivers.end() && receiver->second) receiver->second(intData, strData);
+  RunFollowers(type, intData, strData);
+}
+
+void AdaptManager::RunFollowers(RECVTYPE type, int intData, const std::vector<std::string>& strData) {
   const auto followers = _followers.find(type);
   if (followers == _followers.end()) return;
   // A follower may add or remove followers; run the ones present now that are still there.

@@ -42,6 +42,9 @@ class AdaptManager : public MonoSingleton<AdaptManager> {
   FollowerId AddFollower(RECVTYPE type, Receiver follower);
   void RemoveFollower(FollowerId id);
   void ClearFollowers(RECVTYPE type) { _followers.erase(type); }
+  // Only the followers of `type`: a change made on the game's own side that the screens show as
+  // they show that answer (a restored cloud copy redraws as a loaded saved game does).
+  void RunFollowers(RECVTYPE type, int intData = 0, const std::vector<std::string>& strData = {});
 
   // The three forms of the native side's "recv".
   void send(SENDTYPE type, int number1 = 0, int number2 = 0, int number3 = 0);

@@ -134,7 +134,9 @@ void GPGSManager::CloudSignIn() {
   }
   Log::Info("User signed in successfully: {0} ({1})", _service->displayName(), user);
   if (!_keeper || !_store) return;
-  std::make_shared<CloudSave>(_store, _keeper)->Sync(user);
+  std::make_shared<CloudSave>(_store, _keeper)->Sync(user, [](CloudSave::Outcome outcome) {
+    if (outcome == CloudSave::Outcome::RESTORED) AdaptManager::Instance()->RunFollowers(RECVTYPE::SAVEDGAME_LOAD);
+  });
 }
 
 void GPGSManager::RunFollowUp() {

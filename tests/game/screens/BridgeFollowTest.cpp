@@ -15,12 +15,6 @@
 namespace holm::screentest {
 namespace {
 
-bool Shown(const Handle<GameObject>& object) { return object && object->activeInHierarchy(); }
-template <typename T>
-bool Shown(const Handle<T>& component) {
-  return component && component->gameObject().activeInHierarchy();
-}
-
 class BridgeFollowTest : public ScreensFixture {
  protected:
   void SetUp() override {

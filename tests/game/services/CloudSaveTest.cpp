@@ -11,6 +11,7 @@
 #include "ShellFixture.h"
 #include "game/progress/CloudRecordKeeper.h"
 #include "game/progress/MainManager.h"
+#include "game/services/AdaptManager.h"
 #include "game/services/CloudSave.h"
 #include "game/services/FolderCloudStore.h"
 #include "game/services/GPGSManager.h"
@@ -173,8 +174,11 @@ TEST_F(CloudDevices, ASecondDataDirectoryFindsTheProgress) {
   MainManager* main = MainManager::Instance();
   main->GetUserInfo() = WithStages(1);  // played a little offline first
   ASSERT_TRUE(main->WriteUserInfo(false));
+  int redraws = 0;
+  AdaptManager::Instance()->AddFollower(RECVTYPE::SAVEDGAME_LOAD, [&](int, const auto&) { ++redraws; });
   GPGSManager::Instance()->SignIn(0);
   EXPECT_EQ(main->GetUserInfo().starList.size(), 4u);
+  EXPECT_EQ(redraws, 1) << "the lobby redraws as after a loaded saved game";
   EXPECT_TRUE(main->GetFirebaseRead());
   const std::filesystem::path aside = second.dir.path() / "Json" / "userInfo.json.before-restore";
   ASSERT_TRUE(std::filesystem::exists(aside));

@@ -121,6 +121,13 @@ class WindowedPlayTest : public ::testing::Test {
            std::abs(seen->b - colour.b) <= kTolerance;
   }
   std::string Log() const { return ReadFile(_scratch / "holmtrace.log"); }
+  // The game in a window of the display, with these arguments after the executable, logging to Log().
+  std::optional<ChildProcess> StartGame(std::vector<std::string> arguments) {
+    arguments.insert(arguments.begin(), HOLMTRACE_EXE);
+    return ChildProcess::Start(arguments,
+                               {{"DISPLAY", _display->name()}, {"SDL_VIDEODRIVER", "x11"}, {"LC_ALL", "en_US.UTF-8"}},
+                               _scratch / "holmtrace.log");
+  }
   size_t CountInLog(const std::string& line) const {
     const std::string log = Log();
     size_t count = 0;
@@ -153,10 +160,7 @@ class WindowedPlayTest : public ::testing::Test {
 
 TEST_F(WindowedPlayTest, KeysAndMouseDriveStage1ToItsGoalAndClosingTheWindowSaves) {
   const fs::path dataDir = _scratch / "data";
-  std::optional<ChildProcess> game =
-      ChildProcess::Start({HOLMTRACE_EXE, "--stage", "1", "--data-dir", dataDir.string(), "--seed", "11"},
-                          {{"DISPLAY", _display->name()}, {"SDL_VIDEODRIVER", "x11"}, {"LC_ALL", "en_US.UTF-8"}},
-                          _scratch / "holmtrace.log");
+  std::optional<ChildProcess> game = StartGame({"--stage", "1", "--data-dir", dataDir.string(), "--seed", "11"});
   ASSERT_TRUE(game);
   _window = _display->WaitForWindow("Holmtrace", 15s);
   ASSERT_NE(_window, 0u) << "no window titled Holmtrace\n" << Log();
@@ -218,10 +222,7 @@ TEST_F(WindowedPlayTest, APlainStartGoesThroughTheLobbyIntoStage1ByMouseAndByKey
   const fs::path dataDir = _scratch / "data";
   for (const bool byMouse : {true, false}) {
     SCOPED_TRACE(byMouse ? "mouse" : "keyboard");
-    std::optional<ChildProcess> game =
-        ChildProcess::Start({HOLMTRACE_EXE, "--data-dir", dataDir.string(), "--seed", "11"},
-                            {{"DISPLAY", _display->name()}, {"SDL_VIDEODRIVER", "x11"}, {"LC_ALL", "en_US.UTF-8"}},
-                            _scratch / "holmtrace.log");
+    std::optional<ChildProcess> game = StartGame({"--data-dir", dataDir.string(), "--seed", "11"});
     ASSERT_TRUE(game);
     _window = _display->WaitForWindow("Holmtrace", 15s);
     ASSERT_NE(_window, 0u) << Log();
@@ -256,10 +257,7 @@ TEST_F(WindowedPlayTest, APlainStartGoesThroughTheLobbyIntoStage1ByMouseAndByKey
 
 TEST_F(WindowedPlayTest, ANewcomerGoesFromTheIntroThroughAWonStageBackToTheLobbyAndIntoTheGarage) {
   const fs::path dataDir = _scratch / "data";
-  std::optional<ChildProcess> game =
-      ChildProcess::Start({HOLMTRACE_EXE, "--data-dir", dataDir.string(), "--seed", "11"},
-                          {{"DISPLAY", _display->name()}, {"SDL_VIDEODRIVER", "x11"}, {"LC_ALL", "en_US.UTF-8"}},
-                          _scratch / "holmtrace.log");
+  std::optional<ChildProcess> game = StartGame({"--data-dir", dataDir.string(), "--seed", "11"});
   ASSERT_TRUE(game);
   _window = _display->WaitForWindow("Holmtrace", 15s);
   ASSERT_NE(_window, 0u) << Log();
