@@ -36,6 +36,8 @@ class StageDrive {
   // Runs the stage for at most `frames` frames of 1/60 s; `script` is called before each frame.
   RunOutcome Run(int frames, std::function<void(StageDrive&)> script);
 
+  // The script goes on after the run ended, for the screens at its end.
+  void KeepScriptingAfterTheEnd() { _keepScripting = true; }
   int frame() const { return _frame; }
   // Null until the stage is built.
   GameView* view() const;
@@ -69,6 +71,7 @@ class StageDrive {
   std::function<void(StageDrive&)> _script;
   RunOutcome _outcome;
   std::vector<KeyCode> _tapped;
+  bool _keepScripting = false;
 };
 
 }  // namespace holm::drivetest
