@@ -50,6 +50,12 @@ constexpr Spot kResultExit{300, 570};
 constexpr Rgb kExitRed{255, 77, 77};
 constexpr Spot kLobbyGarage{1160, 668};
 constexpr Spot kShopClose{1150, 42};
+// The pause menu's exit and retry, the yes of the confirmation beside its advertisement, and the
+// yes of the lobby's quit question.
+constexpr Spot kPauseExit{450, 490};
+constexpr Spot kPauseRetry{620, 490};
+constexpr Spot kConfirmYes{1114, 491};
+constexpr Spot kQuitYes{840, 491};
 
 std::string ReadFile(const fs::path& path) {
   std::ifstream in(path);
@@ -287,6 +293,41 @@ TEST_F(WindowedPlayTest, ANewcomerGoesFromTheIntroThroughAWonStageBackToTheLobby
   ASSERT_TRUE(_display->RequestClose(_window));
   const std::optional<int> exitCode = game->Wait(10s);
   ASSERT_TRUE(exitCode) << Log();
+  EXPECT_EQ(*exitCode, 0) << Log();
+}
+
+TEST_F(WindowedPlayTest, EscapePausesARunRetryRestartsItAndEscapeInTheLobbyAsksBeforeQuitting) {
+  std::optional<ChildProcess> game = StartGame({"--data-dir", (_scratch / "data").string(), "--stage", "1"});
+  ASSERT_TRUE(game);
+  _window = _display->WaitForWindow("Holmtrace", 15s);
+  ASSERT_NE(_window, 0u) << Log();
+  const std::string loadedRun = "Scene/Game loaded";
+  ASSERT_TRUE(WaitFor([&] { return CountInLog(loadedRun) == 1; }, 20s)) << Log();
+  std::this_thread::sleep_for(4s);  // the countdown
+  MoveTo({640, 360});
+  Xdotool({"key", "Escape"});
+  std::this_thread::sleep_for(800ms);
+  Click(kPauseRetry);
+  std::this_thread::sleep_for(800ms);
+  Click(kConfirmYes);
+  ASSERT_TRUE(WaitFor([&] { return CountInLog(loadedRun) == 2; }, 15s)) << "retry did not restart the run\n" << Log();
+
+  std::this_thread::sleep_for(4s);
+  Xdotool({"key", "Escape"});
+  std::this_thread::sleep_for(800ms);
+  Click(kPauseExit);
+  std::this_thread::sleep_for(800ms);
+  Click(kConfirmYes);
+  ASSERT_TRUE(WaitFor([&] { return Log().find("Scene/Main loaded") != std::string::npos; }, 15s))
+      << "exit did not lead to the lobby\n"
+      << Log();
+  std::this_thread::sleep_for(1500ms);
+  Xdotool({"key", "Escape"});
+  std::this_thread::sleep_for(800ms);
+  EXPECT_FALSE(game->Wait(0ms)) << "the back key only asks";
+  Click(kQuitYes);
+  const std::optional<int> exitCode = game->Wait(10s);
+  ASSERT_TRUE(exitCode) << "yes did not end the game\n" << Log();
   EXPECT_EQ(*exitCode, 0) << Log();
 }
 
