@@ -69,9 +69,13 @@ enum class TextList : int32_t {
   OPTION_DEVICE_LANGUAGE = 57,
   OPTION_REWARD_CODE = 58,
   OPTION_FULL_SCREEN = 59,
+  // The game service's lists.
+  SERVICE_STAGES_CLEARED = 60,
+  SERVICE_CARS_BOUGHT = 61,
+  SERVICE_STARS = 62,
 };
 
 // Every language list holds at least this many texts.
-constexpr int kTextListCount = 60;
+constexpr int kTextListCount = 63;
 
 }  // namespace holm

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,7 @@ class GameService : public ShellTest {
     // An installer's name: the sign-in does not ask for one (the tests of the dialog remove it).
     NameInSettings(R"({"profile": {"name": "Ana"}})");
     main = MainManager::Instance();
+    main->SetChosenLanguage(static_cast<int>(LANGUAGE::EN));
     gpgs = GPGSManager::Instance();
     AttachRecordingBridge();
     AdaptManager::Instance()->SetMatchRequestHandler(
@@ -126,9 +128,13 @@ TEST_F(GameService, ScoresAndAchievementsAreKeptInTheDataDirectory) {
   EXPECT_FALSE(reread.IsUnlocked(gpgs->achieveList[2]));
   EXPECT_TRUE(reread.IsUnlocked(gpgs->achieveList[3]));
   EXPECT_EQ(reread.Best(gpgs->leaderList[0]), 40);
-  EXPECT_EQ(GameServicePopup::AchievementLines().find("[x] " + gpgs->achieveList[2]), std::string::npos);
-  EXPECT_NE(GameServicePopup::AchievementLines().find(gpgs->achieveList[3]), std::string::npos);
-  EXPECT_NE(GameServicePopup::LeaderboardLines().find("40"), std::string::npos);
+  std::istringstream lines(GameServicePopup::AchievementLines());
+  std::vector<std::string> shown;
+  for (std::string line; std::getline(lines, line);) shown.push_back(line);
+  ASSERT_EQ(shown.size(), gpgs->achieveList.size());
+  EXPECT_EQ(shown[2], "[ ] Stages cleared: 50");
+  EXPECT_EQ(shown[3], "<color=#ffd54aff>[x]</color> Stages cleared: 100");
+  EXPECT_EQ(GameServicePopup::LeaderboardLines(), "Stars   Ana   40\n");
 }
 
 TEST_F(GameService, ARestartSignsInSilentlyUnlessThePlayerSignedOut) {
