@@ -35,7 +35,7 @@ class StageDrive::Driver : public EngineSystem {
   StageDrive& _drive;
 };
 
-StageDrive::StageDrive(int stage) : _stage(stage) {}
+StageDrive::StageDrive(std::optional<int> stage) : _stage(stage) {}
 
 StageDrive::~StageDrive() { Input::Reset(); }
 

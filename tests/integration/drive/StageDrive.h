@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "engine/core/Math.h"
 #include "engine/input/KeyCode.h"
@@ -30,7 +31,8 @@ struct RunOutcome {
 
 class StageDrive {
  public:
-  explicit StageDrive(int stage);
+  // Without a stage the game starts as a player's does: the intro, then the lobby.
+  explicit StageDrive(std::optional<int> stage);
   ~StageDrive();
 
   // Runs the stage for at most `frames` frames of 1/60 s; `script` is called before each frame.
@@ -65,7 +67,7 @@ class StageDrive {
   void BeforeFrame();
   void Observe();
 
-  int _stage;
+  std::optional<int> _stage;
   int _frame = 0;
   test::TempDir _dataDir;
   std::function<void(StageDrive&)> _script;
