@@ -69,6 +69,12 @@ FontChain& FontLibrary::Chain(const std::string& family, bool bold, const std::s
   return *chain;
 }
 
+long long FontLibrary::shapedRuns() const {
+  long long runs = 0;
+  for (const auto& [key, chain] : _chains) runs += chain->shapedRuns();
+  return runs;
+}
+
 std::vector<const FontFace*> FontLibrary::DefaultFaces(bool bold, const std::string& language) {
   std::vector<Script> scripts = {
       {"en", U'A', "Noto Sans"},

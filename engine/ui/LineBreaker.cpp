@@ -4,11 +4,14 @@
 #include <thai/thbrk.h>
 #include <thai/thwbrk.h>
 
-#include <iterator>
+#include <cstddef>
 
 namespace holm::ui {
 
 namespace {
+// The text goes to both libraries as it is.
+static_assert(sizeof(utf32_t) == sizeof(char32_t) && sizeof(wchar_t) == sizeof(char32_t));
+
 bool IsThai(char32_t c) { return c >= 0x0E01 && c <= 0x0E5B; }
 
 struct ThaiDictionary {
@@ -35,7 +38,6 @@ std::vector<bool> LineBreaker::Opportunities(const std::u32string& text, const s
   if (text.size() < 2) return breaks;
   InitOnce();
   std::vector<char> after(text.size());
-  static_assert(sizeof(utf32_t) == sizeof(char32_t));
   set_linebreaks_utf32(reinterpret_cast<const utf32_t*>(text.data()), text.size(),
                        language.empty() ? nullptr : language.c_str(), after.data());
   for (size_t i = 1; i < text.size(); ++i) breaks[i] = after[i - 1] == LINEBREAK_ALLOWBREAK;
@@ -53,7 +55,6 @@ void LineBreaker::AddThaiWordBreaks(const std::u32string& text, std::vector<bool
     }
     size_t end = begin;
     while (end < text.size() && IsThai(text[end])) ++end;
-    static_assert(sizeof(wchar_t) == sizeof(char32_t));
     const std::wstring run(text.begin() + static_cast<std::ptrdiff_t>(begin),
                            text.begin() + static_cast<std::ptrdiff_t>(end));
     std::vector<int> positions(run.size() + 1);

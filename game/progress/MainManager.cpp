@@ -6,9 +6,11 @@
 #include "engine/platform/DataDirectory.h"
 #include "engine/platform/Screen.h"
 #include "engine/resources/ResourceStore.h"
+#include "engine/ui/FontLibrary.h"
 #include "game/data/ACHIEVEMENT.h"
 #include "game/data/CarOpenType.h"
 #include "game/data/LEADERBOARD.h"
+#include "game/data/TextData.h"
 #include "game/progress/AdsPacing.h"
 #include "game/progress/CarRules.h"
 #include "game/progress/NativeEventReceivers.h"
@@ -108,10 +110,13 @@ void MainManager::ListenToNativeSide(AdaptManager& adapt) {
     if (!fields.empty()) appVersion = fields[0];
   });
   adapt.SetReceiver(RECVTYPE::LANGUAGE, [this](int number, const std::vector<std::string>&) {
-    if (number >= static_cast<int>(LANGUAGE::KO) && number <= static_cast<int>(LANGUAGE::HI))
+    if (number >= static_cast<int>(LANGUAGE::KO) && number <= static_cast<int>(LANGUAGE::HI)) {
       language = static_cast<LANGUAGE>(number);
-    else
+      // Han characters differ between Japan, mainland China and Taiwan; texts draw the player's.
+      ui::FontLibrary::Get().SetDefaultLanguage(TextData::ListName(number));
+    } else {
       Log::Warn("AdaptManager: no language {}", number);
+    }
   });
   adapt.SetReceiver(RECVTYPE::NATION, [this](int, const std::vector<std::string>& fields) {
     if (!fields.empty()) nation = fields[0];

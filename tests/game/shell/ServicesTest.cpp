@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "ShellFixture.h"
+#include "engine/ui/FontLibrary.h"
 #include "game/progress/MainManager.h"
 #include "game/services/AdaptManager.h"
 #include "game/services/DesktopNativeBridge.h"
@@ -42,6 +43,15 @@ TEST_F(Services, DesktopSideAnswersNameVersionLanguageAndCountry) {
   EXPECT_EQ(main->appVersion, "1.0.0");
   EXPECT_EQ(main->language, LANGUAGE::DE);
   EXPECT_EQ(main->nation, "at");
+}
+
+TEST_F(Services, TheReportedLanguageChoosesTheHanFormsOfEveryText) {
+  ui::FontLibrary& fonts = ui::FontLibrary::Get();
+  const std::string before = fonts.defaultLanguage();
+  AdaptManager::Instance()->SetBridge(std::make_unique<DesktopNativeBridge>(Locale{"zh", "TW"}));
+  engine.RunFrames(1);
+  EXPECT_EQ(fonts.defaultLanguage(), "zh_TW");
+  fonts.SetDefaultLanguage(before);
 }
 
 TEST_F(Services, DesktopSideSendsNoCountryItDoesNotKnow) {
