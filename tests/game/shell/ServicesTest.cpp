@@ -49,7 +49,9 @@ TEST_F(Services, TheReportedLanguageChoosesTheHanFormsOfEveryText) {
   ui::FontLibrary& fonts = ui::FontLibrary::Get();
   const std::string before = fonts.defaultLanguage();
   AdaptManager::Instance()->SetBridge(std::make_unique<DesktopNativeBridge>(Locale{"zh", "TW"}));
+  MainManager* main = MainManager::Instance();
   engine.RunFrames(1);
+  ASSERT_EQ(main->language, LANGUAGE::ZH_TW);
   EXPECT_EQ(fonts.defaultLanguage(), "zh_TW");
   fonts.SetDefaultLanguage(before);
 }
