@@ -46,7 +46,6 @@ std::vector<bool> LineBreaker::Opportunities(const std::u32string& text, const s
 }
 
 void LineBreaker::AddThaiWordBreaks(const std::u32string& text, std::vector<bool>& breaks) {
-  ThBrk* breaker = ThaiBreaker();
   size_t begin = 0;
   while (begin < text.size()) {
     if (!IsThai(text[begin])) {
@@ -58,6 +57,8 @@ void LineBreaker::AddThaiWordBreaks(const std::u32string& text, std::vector<bool
     const std::wstring run(text.begin() + static_cast<std::ptrdiff_t>(begin),
                            text.begin() + static_cast<std::ptrdiff_t>(end));
     std::vector<int> positions(run.size() + 1);
+    // The dictionary is read on the first Thai text, not before.
+    ThBrk* breaker = ThaiBreaker();
     const int found = breaker ? th_brk_wc_find_breaks(breaker, run.c_str(), positions.data(), positions.size()) : 0;
     for (size_t i = begin + 1; i < end; ++i) breaks[i] = false;
     for (int k = 0; k < found; ++k)
