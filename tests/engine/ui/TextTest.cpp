@@ -1,4 +1,6 @@
 // Colour runs, UTF-8, font fallback across scripts, and the placing of text in its rectangle.
+#include <functional>
+
 #include "LanguageLines.h"
 #include "UiFixture.h"
 #include "engine/core/Log.h"
@@ -182,6 +184,28 @@ TEST_F(TextLayoutTest, GlyphsAreRasterisedOnceAndShadowsDrawUnderTheText) {
   canvas->Rebuild();
   for (const DrawEntry& e : canvas->drawList()) e.graphic->mesh();
   EXPECT_EQ(FontLibrary::Get().atlas().rasterizations(), before);
+}
+
+TEST_F(TextLayoutTest, AScaledParentOrABiggerScreenRasterisesTheTextAtItsNewSize) {
+  GameObject* holder = Rectangle("Holder", nullptr);
+  RectLayout layout;
+  layout.sizeDelta = {200, 60};
+  auto* text = Rectangle("Text", &holder->transform(), layout)->AddComponent<Text>();
+  text->SetFontSize(23);
+  text->SetText("\u02AC");
+  GlyphAtlas& atlas = FontLibrary::Get().atlas();
+  const auto rasterisedBy = [&](const std::function<void()>& change) {
+    const long long before = atlas.rasterizations();
+    change();
+    canvas->Rebuild();
+    text->mesh();
+    return atlas.rasterizations() - before;
+  };
+  EXPECT_EQ(rasterisedBy([] {}), 1);
+  EXPECT_EQ(rasterisedBy([] {}), 0);
+  EXPECT_EQ(rasterisedBy([&] { holder->transform().SetLocalScale(Vec3(2.5f)); }), 1);
+  EXPECT_EQ(rasterisedBy([&] { Screen::SetSize(3840, 2160); }), 1);
+  EXPECT_EQ(rasterisedBy([&] { holder->transform().SetLocalScale(Vec3(1)); }), 1);
 }
 
 TEST(GlyphAtlasPages, AFullPageIsFollowedByANewOneAndGlyphsKeepTheirPlace) {
