@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/core/Log.h"
 
@@ -12,6 +13,8 @@ struct State {
   int width = Screen::kDefaultWidth;
   int height = Screen::kDefaultHeight;
   ScreenRect safeArea{0, 0, Screen::kDefaultWidth, Screen::kDefaultHeight};
+  std::function<bool()> isFullScreen;
+  std::function<void(bool)> setFullScreen;
 };
 State& S() {
   static State state;
@@ -22,6 +25,19 @@ State& S() {
 int Screen::width() { return S().width; }
 int Screen::height() { return S().height; }
 ScreenRect Screen::safeArea() { return S().safeArea; }
+
+bool Screen::fullScreen() { return S().isFullScreen && S().isFullScreen(); }
+
+bool Screen::SetFullScreen(bool on) {
+  if (!S().setFullScreen) return false;
+  S().setFullScreen(on);
+  return true;
+}
+
+void Screen::SetFullScreenSwitch(std::function<bool()> isFullScreen, std::function<void(bool)> setFullScreen) {
+  S().isFullScreen = std::move(isFullScreen);
+  S().setFullScreen = std::move(setFullScreen);
+}
 
 void Screen::SetSize(int width, int height) {
   if (width < 1 || height < 1) {

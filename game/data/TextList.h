@@ -51,9 +51,27 @@ enum class TextList : int32_t {
   TITLE_VIDEO = 42,
   TITLE_UPGRADE = 43,
   TITLE_BUY = 44,
+  // The consent screens.
+  CONSENT_TITLE = 45,
+  CONSENT_TEXT = 46,
+  CONSENT_QUESTION = 47,
+  CONSENT_AGREE = 48,
+  CONSENT_DISAGREE = 49,
+  CONSENT_DETAILS = 50,
+  CONSENT_NEXT = 51,
+  // The game-service menu.
+  CENTER_ACHIEVEMENTS = 52,
+  CENTER_LEADERBOARDS = 53,
+  CENTER_SIGN_IN = 54,
+  CENTER_SIGN_OUT = 55,
+  // The options.
+  OPTION_LANGUAGE = 56,
+  OPTION_DEVICE_LANGUAGE = 57,
+  OPTION_REWARD_CODE = 58,
+  OPTION_FULL_SCREEN = 59,
 };
 
 // Every language list holds at least this many texts.
-constexpr int kTextListCount = 45;
+constexpr int kTextListCount = 60;
 
 }  // namespace holm

@@ -1,6 +1,7 @@
 #include "game/data/TextManager.h"
 
 #include "engine/core/Log.h"
+#include "engine/resources/ResourceStore.h"
 #include "game/data/LANGUAGE.h"
 #include "game/data/TextData.h"
 
@@ -8,6 +9,11 @@ namespace holm {
 
 TextManager::TextManager(TextResourceReader resources, LanguageSource currentLanguage)
     : _resources(std::move(resources)), _currentLanguage(std::move(currentLanguage)) {}
+
+void TextManager::Initialize() {
+  if (_resources) return;
+  _resources = [](const std::string& path) { return ResourceStore::Get().ReadText(path).value_or(std::string()); };
+}
 
 void TextManager::SetResourceReader(TextResourceReader resources) { _resources = std::move(resources); }
 

@@ -11,6 +11,7 @@
 #include "game/data/CarOpenType.h"
 #include "game/data/LEADERBOARD.h"
 #include "game/data/TextData.h"
+#include "game/data/TextManager.h"
 #include "game/progress/AdsPacing.h"
 #include "game/progress/CarRules.h"
 #include "game/progress/NativeEventReceivers.h"
@@ -24,6 +25,7 @@
 #include "game/services/GdprManager.h"
 #include "game/services/MoreManager.h"
 #include "game/shell/AudioManager.h"
+#include "game/ui/FrameRateDisplay.h"
 
 namespace holm {
 
@@ -51,6 +53,8 @@ void MainManager::Initialize() {
   InitUUIDFromFile();
   InitUserInfo();
   InitHardInfo();
+  TextManager::Instance()->SetLanguageSource([this] { return static_cast<int>(language); });
+  ApplyLanguage();
   ApplySoundSettings();
   ScreenInit();
   AdaptManager* adapt = AdaptManager::Instance();
@@ -95,11 +99,20 @@ void MainManager::ApplySoundSettings() {
   audio->SetVolumeSFX(GetAudioEff() ? 1.f : 0.f);
 }
 
+void MainManager::ApplyLanguage() {
+  const int chosen = GetChosenLanguage();
+  language = chosen == HardWareInfo::kDeviceLanguage ? _deviceLanguage : static_cast<LANGUAGE>(chosen);
+  TextManager::Instance()->ReadTextData(static_cast<int>(language));
+  // Han characters differ between Japan, mainland China and Taiwan; texts draw the player's.
+  ui::FontLibrary::Get().SetDefaultLanguage(TextData::ListName(static_cast<int>(language)));
+}
+
 // The window keeps the 1280 x 720 design size, never dims and caps at 60 frames per second by its
-// own options; here the safe area is only reported.
+// own options; here the safe area is reported and, with the debug switch, the frame rate shown.
 void MainManager::ScreenInit() {
   const ScreenRect area = Screen::safeArea();
   Log::Info("ScreenInit : (x:{:.2f}, y:{:.2f}, width:{:.2f}, height:{:.2f})", area.x, area.y, area.width, area.height);
+  if (MetaInfo::debugFrame) FrameRateDisplay::Instance();
 }
 
 void MainManager::ListenToNativeSide(AdaptManager& adapt) {
@@ -110,13 +123,12 @@ void MainManager::ListenToNativeSide(AdaptManager& adapt) {
     if (!fields.empty()) appVersion = fields[0];
   });
   adapt.SetReceiver(RECVTYPE::LANGUAGE, [this](int number, const std::vector<std::string>&) {
-    if (number >= static_cast<int>(LANGUAGE::KO) && number <= static_cast<int>(LANGUAGE::HI)) {
-      language = static_cast<LANGUAGE>(number);
-      // Han characters differ between Japan, mainland China and Taiwan; texts draw the player's.
-      ui::FontLibrary::Get().SetDefaultLanguage(TextData::ListName(number));
-    } else {
+    if (number < static_cast<int>(LANGUAGE::KO) || number > static_cast<int>(LANGUAGE::HI)) {
       Log::Warn("AdaptManager: no language {}", number);
+      return;
     }
+    _deviceLanguage = static_cast<LANGUAGE>(number);
+    ApplyLanguage();
   });
   adapt.SetReceiver(RECVTYPE::NATION, [this](int, const std::vector<std::string>& fields) {
     if (!fields.empty()) nation = fields[0];
@@ -424,6 +436,16 @@ bool MainManager::SetCameraType(int type, float yRot, float xRot) {
     s.cameraYRot = yRot;
     s.cameraXRot = xRot;
   });
+}
+
+bool MainManager::SetChosenLanguage(int languageCode) {
+  if (languageCode < HardWareInfo::kDeviceLanguage || languageCode >= HardWareInfo::kLanguageCount) {
+    Log::Warn("SetChosenLanguage: no language {}", languageCode);
+    return false;
+  }
+  const bool written = _settings.Change("language", [languageCode](HardWareInfo& s) { s.language = languageCode; });
+  ApplyLanguage();
+  return written;
 }
 
 bool MainManager::SetAgreeKr(bool isAgree) {

@@ -121,6 +121,10 @@ class MainManager : public MonoSingleton<MainManager> {
   bool SetAgreeKr(bool isAgree);
   bool GetFirebaseRead() const { return _settings.info().isFirebaseStorageRead; }
   bool SetFirebaseRead(bool isRead);
+  // The language the player chose (a LANGUAGE value), or HardWareInfo::kDeviceLanguage to follow
+  // the device's report. The texts of the new language come at once.
+  int GetChosenLanguage() const { return _settings.info().language; }
+  bool SetChosenLanguage(int languageCode);
   void ChangeSocialMedia() { socialMedia = 1 - socialMedia; }
   int GetSocialMedia() const { return socialMedia; }
 
@@ -186,6 +190,8 @@ class MainManager : public MonoSingleton<MainManager> {
 
  private:
   void ApplySoundSettings();
+  // The chosen language, else the device's; the text list follows.
+  void ApplyLanguage();
   void ScreenInit();
   void StartServices();
   // The native side's answers that change the app facts kept here.
@@ -212,6 +218,7 @@ class MainManager : public MonoSingleton<MainManager> {
   std::function<int64_t()> _tickClock;
   UserInfo _userInfo;
   SettingsRecord _settings{_fileManager};
+  LANGUAGE _deviceLanguage = LANGUAGE::KO;
 };
 
 }  // namespace holm

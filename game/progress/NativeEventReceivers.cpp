@@ -6,7 +6,6 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Options.h"
-#include "engine/resources/ResourceStore.h"
 #include "game/data/GameMode.h"
 #include "game/data/TextList.h"
 #include "game/data/TextManager.h"
@@ -156,18 +155,17 @@ void NativeEventReceivers::OnMusicSwitch(int number) {
 
 void NativeEventReceivers::ShowRewardMessage(bool success, int gold) {
   Options options;
-  options.Set("title", static_cast<int>(success ? TextList::REWARD_SUCCESS : TextList::REWARD_FAIL));
+  TextManager* texts = TextManager::Instance();
+  options.Set("title", texts->GetText(success ? TextList::REWARD_SUCCESS : TextList::REWARD_FAIL));
   if (success)
     options.Set("gold", gold);
   else
-    options.Set("text", static_cast<int>(TextList::REWARD_FAIL2));
+    options.Set("text", texts->GetText(TextList::REWARD_FAIL2));
   if (!UIManager::Instance()->Show(kRewardView, options)) Log::Info("Reward message: {} gold", gold);
 }
 
 void NativeEventReceivers::Toast(TextList entry) {
-  TextManager texts([](const std::string& path) { return ResourceStore::Get().ReadText(path).value_or(std::string()); },
-                    [this] { return static_cast<int>(_main.language); });
-  AdaptManager::Instance()->SendToastMessage(texts.GetText(entry));
+  AdaptManager::Instance()->SendToastMessage(TextManager::Text(entry));
 }
 
 }  // namespace holm

@@ -1,31 +1,16 @@
 #include "game/screens/ExitGamePopup.h"
 
-#include <cstdlib>
-
 #include "game/data/GameMode.h"
 #include "game/screens/ScreenText.h"
 #include "game/services/AdaptManager.h"
 #include "game/services/MoreManager.h"
+#include "game/shell/AppQuit.h"
 #include "game/shell/MyUtils.h"
 #include "game/shell/SceneLoader.h"
 #include "game/shell/ScenePaths.h"
 #include "game/ui/UIManager.h"
 
 namespace holm {
-
-namespace {
-
-// Every record is written as it changes, so there is nothing left to save on the way out.
-void EndProcess() { std::exit(0); }
-
-ExitGamePopup::QuitAction& Quit() {
-  static ExitGamePopup::QuitAction quit = EndProcess;
-  return quit;
-}
-
-}  // namespace
-
-void ExitGamePopup::SetQuitAction(QuitAction quit) { Quit() = quit ? std::move(quit) : QuitAction(EndProcess); }
 
 void ExitGamePopup::SetChild() {
   Transform& root = transform();
@@ -84,7 +69,7 @@ void ExitGamePopup::OnClickYes() {
   if (!CanClick()) return;
   if (ui::Button* yes = btnYes.Get()) MyUtils::PlayClickAction(&yes->transform());
   MyUtils::PlayClickSound("Sounds/SFX/GU1");
-  Quit()();
+  AppQuit::Quit();
 }
 
 }  // namespace holm

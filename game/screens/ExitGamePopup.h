@@ -1,6 +1,5 @@
 #pragma once
 // The lobby's quit question, with a way to the maker's other games on the side.
-#include <functional>
 #include <string>
 
 #include "engine/ui/Button.h"
@@ -11,12 +10,8 @@ namespace holm {
 
 class ExitGamePopup : public ViewBase {
  public:
-  using QuitAction = std::function<void()>;
-
   static std::string GetViewName() { return "ExitGamePopup"; }
   static void Describe(ComponentTypeBuilder<ExitGamePopup>& t) { ViewBase::Describe(t); }
-  // What yes does; ends the process unless replaced (tests replace it). Null puts the default back.
-  static void SetQuitAction(QuitAction quit);
 
   void SetChild() override;
   void Initialize(const Options& options) override;

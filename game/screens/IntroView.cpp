@@ -2,12 +2,7 @@
 
 #include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
-#include "game/progress/MainManager.h"
-#include "game/screens/MainScene.h"
-#include "game/services/GdprManager.h"
-#include "game/services/MoreManager.h"
-#include "game/shell/SceneLoader.h"
-#include "game/shell/ScenePaths.h"
+#include "game/screens/FirstRunRoute.h"
 
 namespace holm {
 
@@ -30,17 +25,8 @@ void IntroView::Initialize(const Options&) {
   sequence.SetTarget(this);
 }
 
-std::string IntroView::NextScenePath() {
-  MainManager* main = MainManager::Instance();
-  const GdprManager* gdpr = GdprManager::Instance();
-  // Asked whatever the answer, as its first answer is drawn only once.
-  const bool moreViewOk = MoreManager::Instance()->isMoreViewOk();
-  if (!main->GetHardWareInfo().isAgreeKr && main->language == LANGUAGE::KO) return ScenePaths::AgreeScene;
-  if (gdpr->isGdprIpChecking || gdpr->isGdprPopOn) return ScenePaths::GdprScene;
-  if (!main->isFirstTime && moreViewOk) return ScenePaths::MoreScene;
-  return MainScene::GetScenePath();
-}
+std::string IntroView::NextScenePath() { return FirstRunRoute::NextScene(FirstRunStep::Intro); }
 
-void IntroView::IntroEnd() { SceneLoader::Instance()->SceneLoad(NextScenePath(), 0, GameMode::GM_STAGE, false); }
+void IntroView::IntroEnd() { FirstRunRoute::GoOn(FirstRunStep::Intro); }
 
 }  // namespace holm

@@ -6,7 +6,7 @@
 
 namespace holm {
 
-void LocalizedLabel::OnEnable() {
+void LocalizedLabel::Apply() {
   auto* label = gameObject().GetComponent<ui::Text>();
   if (!label) return;
   if (entry < 0 || entry >= kTextListCount) {
@@ -14,6 +14,10 @@ void LocalizedLabel::OnEnable() {
     return;
   }
   label->SetText(ScreenText::Get(static_cast<TextList>(entry)));
+}
+
+void LocalizedLabel::RefreshAll(Transform& root) {
+  for (LocalizedLabel* label : root.gameObject().GetComponentsInChildren<LocalizedLabel>()) label->Apply();
 }
 
 }  // namespace holm

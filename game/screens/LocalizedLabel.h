@@ -10,7 +10,10 @@ class LocalizedLabel : public Behaviour {
  public:
   static void Describe(ComponentTypeBuilder<LocalizedLabel>& t) { t.Field("entry", &LocalizedLabel::entry); }
 
-  void OnEnable() override;
+  void OnEnable() override { Apply(); }
+  void Apply();
+  // Every label under `root` again, as after a language change.
+  static void RefreshAll(Transform& root);
 
   // A TextList value.
   int entry = 0;

@@ -1,18 +1,25 @@
 #include "game/screens/ScreenComponents.h"
 
 #include "engine/scene/ComponentRegistry.h"
+#include "game/screens/AgreeScene.h"
 #include "game/screens/ExitGamePopup.h"
+#include "game/screens/GameCenterPopup.h"
 #include "game/screens/GameOptionPopup.h"
 #include "game/screens/GamePausePopup.h"
 #include "game/screens/GameResultPopup.h"
+#include "game/screens/GdprPopup.h"
+#include "game/screens/GdprScene.h"
 #include "game/screens/IntroScene.h"
 #include "game/screens/IntroView.h"
+#include "game/screens/LanguagePopup.h"
 #include "game/screens/LoadingPopup.h"
 #include "game/screens/LocalizedLabel.h"
 #include "game/screens/MainScene.h"
 #include "game/screens/MainView.h"
 #include "game/screens/MessagePopup.h"
+#include "game/screens/MoreButton.h"
 #include "game/screens/NoticePopup.h"
+#include "game/screens/RewardPopup.h"
 #include "game/screens/ScrollItem_Car.h"
 #include "game/screens/ScrollItem_Car2.h"
 #include "game/screens/ScrollItem_Stage.h"
@@ -22,6 +29,7 @@
 #include "game/screens/ShopPopup.h"
 #include "game/screens/StageEntry.h"
 #include "game/screens/StatusInfoPopup.h"
+#include "game/screens/UIMoregames.h"
 
 namespace holm {
 
@@ -48,6 +56,14 @@ void RegisterScreenComponents() {
   registry.Add<GamePausePopup>("GamePausePopup");
   registry.Add<ExitGamePopup>("ExitGamePopup");
   registry.Add<GameOptionPopup>("GameOptionPopup");
+  registry.Add<GameCenterPopup>("GameCenterPopup");
+  registry.Add<RewardPopup>("RewardPopup");
+  registry.Add<LanguagePopup>("LanguagePopup");
+  registry.Add<GdprPopup>("GdprPopup");
+  registry.Add<AgreeScene>("AgreeScene");
+  registry.Add<GdprScene>("GdprScene");
+  registry.Add<UIMoregames>("UIMoregames");
+  registry.Add<MoreButton>("MoreButton");
 }
 
 }  // namespace holm

@@ -1,6 +1,5 @@
 #pragma once
-// A text of the text table in the player's language, read afresh each time so that a language
-// chosen since the last screen applies.
+// A text of the text table in the player's language, from the one TextManager.
 #include <string>
 
 #include "game/data/TextList.h"

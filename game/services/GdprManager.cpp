@@ -2,9 +2,11 @@
 
 #include <cctype>
 
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Preferences.h"
 #include "engine/platform/Settings.h"
+#include "engine/platform/UrlOpener.h"
 #include "engine/scene/GameObject.h"
 #include "game/services/HttpClient.h"
 
@@ -116,6 +118,18 @@ void GdprManager::setNoEu() {
   setGdprAgree(0);
   setGdprCheckOn(0);
   isGDPROptionBtnOn = false;
+}
+
+void GdprManager::goDetailView() { gdpr_openUrl(Settings::Get().GetString("consent.detailsUrl")); }
+
+bool GdprManager::gdpr_openUrl(const std::string& url) {
+  if (url.empty()) {
+    Log::Info("GdprManager: no address is set for this page");
+    return false;
+  }
+  if (UrlOpener::Open(url)) return true;
+  Log::Warn("GdprManager: the page could not be opened");
+  return false;
 }
 
 }  // namespace holm

@@ -45,6 +45,11 @@ class GdprManager : public KeptInstance<GdprManager> {
   void setDisAgree();
   void setNoEu();
 
+  // The consent details page ("consent.detailsUrl" in the settings) in the browser.
+  void goDetailView();
+  // Any page in the browser; false (and a log line) when there is none or it cannot be opened.
+  bool gdpr_openUrl(const std::string& url);
+
   bool isEu = false;
   bool isNoCountryCode = false;
   bool isGDPROptionBtnOn = false;

@@ -207,7 +207,8 @@ void MoreManager::getIconlist(std::vector<IconInfo>& icons, MoreEtcImgInfo& etcI
   Random& random = Random::Global();
   for (size_t i = shuffled.size(); i > 1; --i)
     std::swap(shuffled[i - 1], shuffled[static_cast<size_t>(random.Range(0, static_cast<int>(i)))]);
-  icons.assign(shuffled.begin(), shuffled.begin() + static_cast<std::ptrdiff_t>(kIconCount));
+  // A finished download has at least twelve games; fewer would read past the list.
+  icons.assign(shuffled.begin(), shuffled.begin() + static_cast<std::ptrdiff_t>(std::min(kIconCount, shuffled.size())));
 }
 
 }  // namespace holm

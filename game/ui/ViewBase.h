@@ -58,6 +58,12 @@ class ViewBase : public Behaviour {
     return child ? child->gameObject().GetComponent<T>() : nullptr;
   }
 
+  // `target`'s child `childName`; null with a warning when either is missing.
+  static GameObject* FindChildObject(Transform* target, const std::string& childName) {
+    Transform* child = FindChild(target, childName);
+    return child ? &child->gameObject() : nullptr;
+  }
+
   void Awake() override { _isAwake = true; }
 
   float fadeInTime = 1.0f;

@@ -3,9 +3,10 @@
 // root(), WebDAV PUT and DELETE under "/dav/", answers throttled to a crawl under "/slow/", and
 // "/collect", which answers 204 and logs each request in collectLog(). Stopped when this goes away.
 #include <arpa/inet.h>
+#include <fcntl.h>
 #include <netinet/in.h>
 #include <signal.h>
-#include <spawn.h>
+#include <sys/prctl.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -17,8 +18,6 @@
 #include <thread>
 
 #include "tests/support/TempDir.h"
-
-extern char** environ;
 
 namespace holm::test {
 
@@ -93,7 +92,8 @@ class NginxServer {
     std::ofstream conf(_dir.path() / "nginx.conf");
     // As root the workers would drop to a user that cannot read the temporary folder.
     if (geteuid() == 0) conf << "user root;\n";
-    conf << "worker_processes 1;\nerror_log " << dir << "/error.log;\npid " << dir << "/nginx.pid;\n"
+    // One process, so that the parent-death signal below takes all of nginx with it.
+    conf << "master_process off;\nerror_log " << dir << "/error.log;\npid " << dir << "/nginx.pid;\n"
          << "events { worker_connections 64; }\nhttp {\n  access_log off;\n"
          << "  client_body_temp_path " << dir << "/body;\n  proxy_temp_path " << dir << "/proxy;\n"
          << "  fastcgi_temp_path " << dir << "/fastcgi;\n  uwsgi_temp_path " << dir << "/uwsgi;\n"
@@ -114,8 +114,9 @@ class NginxServer {
                     const_cast<char*>(prefix.c_str()), const_cast<char*>("-c"),
                     const_cast<char*>(conf.c_str()),   const_cast<char*>("-g"),
                     const_cast<char*>("daemon off;"),  nullptr};
-    pid_t pid = 0;
-    if (posix_spawn(&pid, bin.c_str(), nullptr, nullptr, argv, environ) != 0) return;
+    const pid_t pid = fork();
+    if (pid < 0) return;
+    if (pid == 0) RunChild(bin.c_str(), argv);
     for (int wait = 0; wait < 200; ++wait) {
       if (Accepts(port)) {
         _pid = pid;
@@ -128,6 +129,16 @@ class NginxServer {
     }
     kill(pid, SIGTERM);
     waitpid(pid, nullptr, 0);
+  }
+
+  // A test killed by its timeout must not leave nginx behind holding ctest's output pipe: the
+  // child dies with its parent and never shares the test's standard streams.
+  [[noreturn]] static void RunChild(const char* bin, char* const argv[]) {
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
+    const int null = open("/dev/null", O_RDWR);
+    for (int stream = 0; stream <= 2; ++stream) dup2(null, stream);
+    execv(bin, argv);
+    _exit(127);
   }
 
   TempDir _dir;

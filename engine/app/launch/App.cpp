@@ -52,6 +52,7 @@ App::App(AppOptions options, std::vector<std::filesystem::path> defaultAssetRoot
 }
 
 App::~App() {
+  Screen::SetFullScreenSwitch(nullptr, nullptr);
   // The SDL controllers close before the window's SDL shuts down.
   _sdlInput.reset();
 }
@@ -177,6 +178,9 @@ bool App::OpenBackends(Mode mode) {
     _render = RenderSystem::CreateWindowed(window);
     if (!_render) Log::Warn("No window could be opened; running headless instead");
     if (_render) ApplyWindowIcon();
+    if (Window* opened = _render ? _render->window() : nullptr)
+      Screen::SetFullScreenSwitch([opened] { return opened->fullscreen(); },
+                                  [opened](bool on) { opened->SetFullscreen(on); });
   }
   if (!_render) _render = RenderSystem::CreateHeadless(_options.width, _options.height);
   // Only a real window gets real sound; headless and screenshot runs stay quiet and deterministic.

@@ -30,9 +30,9 @@ inline constexpr std::array<LanguageLine, 16> kLanguageLines{{
 
 // "Drive to the goal and park in the marked bay before the time runs out": no spaces, so it wraps
 // only where the Thai dictionary finds a word boundary.
+inline constexpr const char* kWrappedThai = "ขับรถไปที่จุดหมายและจอดรถในช่องที่กำหนดก่อนหมดเวลา";
+
 // Characters drawn differently in Japan, mainland China and Taiwan.
 inline constexpr std::array<const char*, 4> kHanWithThreeForms{"骨", "今", "令", "次"};
-
-inline constexpr const char* kWrappedThai = "ขับรถไปที่จุดหมายและจอดรถในช่องที่กำหนดก่อนหมดเวลา";
 
 }  // namespace holm::ui::test

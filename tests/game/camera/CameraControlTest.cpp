@@ -146,7 +146,7 @@ TEST_F(CameraTest, AnUnknownSavedKindStartsTheMiddleChase) {
   LogCapture log;
   BuildScene();
   EXPECT_EQ(control->GetCameraType(), 1);
-  EXPECT_TRUE(log.Contains("Camera type 7"));
+  EXPECT_EQ(log.Count("camera kind 7") + log.Count("Camera type 7"), 1) << "one log line";
 }
 
 TEST_F(CameraTest, WithoutATargetNothingIsPlacedAndTheFollowerStaysPut) {

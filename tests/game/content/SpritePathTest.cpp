@@ -38,7 +38,7 @@ void CollectSprites(const nlohmann::json& node, std::set<std::string>& out) {
 TEST(SpritePaths, EverySpriteAShippedTemplateNamesExists) {
   std::set<std::string> missing;
   int templates = 0;
-  for (const char* folder : {"UI", "Prefabs", "Scene"}) {
+  for (const char* folder : {"UI", "Prefabs", "Scene", "TandrelUtil"}) {
     for (const auto& entry : fs::recursive_directory_iterator(kAssets / folder)) {
       if (entry.path().extension() != ".json") continue;
       std::ifstream in(entry.path());

@@ -58,7 +58,40 @@ TEST(UserInfo, NewRecordWrittenAtOnceHasTheFixedForm) {
 TEST(HardWareInfo, NewRecordHasTheFixedForm) {
   EXPECT_EQ(HardWareInfo().ToJson(),
             R"({"isAgreeKr":false,"controlType":0,"sound_bgm":true,"sound_eff":true,"push":true,)"
-            R"("isFirebaseStorageRead":false,"cameraType":1,"cameraYRot":1.0471976,"cameraXRot":-1.5707964})");
+            R"("isFirebaseStorageRead":false,"cameraType":1,"cameraYRot":1.0471976,"cameraXRot":-1.5707964,)"
+            R"("language":-1})");
+}
+
+TEST(HardWareInfo, UnknownChoicesFallBackToTheirDefaultsWithOneLogLine) {
+  struct Case {
+    const char* json;
+    int32_t controlType, cameraType, language;
+    const char* logged;
+  };
+  const HardWareInfo d;
+  const Case cases[] = {
+      {R"({"controlType":2})", d.controlType, d.cameraType, d.language, "control type 2"},
+      {R"({"controlType":-1,"sound_bgm":false})", d.controlType, d.cameraType, d.language, "control type -1"},
+      {R"({"cameraType":4})", d.controlType, d.cameraType, d.language, "camera kind 4"},
+      {R"({"language":16})", d.controlType, d.cameraType, d.language, "language 16"},
+      {R"({"language":-2,"cameraType":99,"controlType":1})", 1, d.cameraType, d.language,
+       "camera kind 99, language -2"},
+      {R"({"language":15,"cameraType":3,"controlType":1})", 1, 3, 15, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.json);
+    LogCapture log;
+    const auto h = HardWareInfo::FromJson(c.json);
+    ASSERT_TRUE(h);
+    EXPECT_EQ(h->controlType, c.controlType);
+    EXPECT_EQ(h->cameraType, c.cameraType);
+    EXPECT_EQ(h->language, c.language);
+    EXPECT_EQ(log.Count("Settings record: unknown"), c.logged ? 1 : 0);
+    if (c.logged) {
+      EXPECT_TRUE(log.Contains(c.logged));
+    }
+  }
+  EXPECT_FALSE(HardWareInfo::FromJson(R"({"sound_bgm":false})")->sound_bgm) << "the other members are kept";
 }
 
 TEST(Records, RoundTripGivesEqualRecords) {
@@ -104,7 +137,7 @@ TEST(Records, FloatsAreWrittenShort) {
   HardWareInfo h;
   h.cameraYRot = 0.1f;
   h.cameraXRot = std::numeric_limits<float>::quiet_NaN();  // JSON has no NaN; it must not make the file unreadable
-  EXPECT_NE(h.ToJson().find(R"("cameraYRot":0.1,"cameraXRot":0.0})"), std::string::npos) << h.ToJson();
+  EXPECT_NE(h.ToJson().find(R"("cameraYRot":0.1,"cameraXRot":0.0,)"), std::string::npos) << h.ToJson();
   EXPECT_TRUE(HardWareInfo::FromJson(h.ToJson()));
 }
 

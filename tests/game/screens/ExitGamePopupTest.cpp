@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game/screens/ScreenText.h"
+#include "game/shell/AppQuit.h"
 #include "game/ui/UIManager.h"
 #include "tests/game/screens/ScreensFixture.h"
 #include "tests/support/FreshDataDirectory.h"
@@ -14,10 +15,10 @@ class ExitGamePopupTest : public ScreensFixture {
  protected:
   void SetUp() override {
     ScreensFixture::SetUp();
-    ExitGamePopup::SetQuitAction([this] { ++quits; });
+    AppQuit::SetQuitAction([this] { ++quits; });
   }
   void TearDown() override {
-    ExitGamePopup::SetQuitAction(nullptr);
+    AppQuit::SetQuitAction(nullptr);
     ScreensFixture::TearDown();
   }
   static bool Open() { return UIManager::Instance()->IsTopView(ExitGamePopup::GetViewName()); }

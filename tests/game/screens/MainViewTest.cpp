@@ -134,8 +134,8 @@ TEST_F(MainViewTest, TheOpeningShowsOnceAndStartFadesItAway) {
 TEST_F(MainViewTest, ButtonsToScreensNotThereYetLeaveTheLobbyOnTop) {
   MainView* view = Open();
   ASSERT_NE(view, nullptr);
-  for (ui::Button* b : {view->btnGameCenter.Get(), view->btnAchieve.Get(), view->btnLeader.Get(), view->btnShare.Get(),
-                        view->btnMore.Get(), view->btnMulti.Get()}) {
+  for (ui::Button* b : {view->btnAchieve.Get(), view->btnLeader.Get(), view->btnShare.Get(), view->btnMore.Get(),
+                        view->btnMulti.Get()}) {
     ASSERT_NE(b, nullptr);
     b->onClick.Invoke();
     Seconds(0.25f);
@@ -165,7 +165,7 @@ TEST_F(MainViewTest, ReplacedProgressRebuildsTheStagePages) {
 TEST_F(MainViewTest, TitlesFollowThePlayersLanguage) {
   Seconds(0.25f);  // the native side reports its language first
   for (LANGUAGE language : {LANGUAGE::KO, LANGUAGE::EN, LANGUAGE::JA}) {
-    main->language = language;
+    main->SetChosenLanguage(static_cast<int>(language));
     UIManager::Instance()->Cleanse();
     MainView* view = Open();
     ASSERT_NE(view, nullptr);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "ShellFixture.h"
+#include "engine/core/Log.h"
 #include "engine/platform/Clipboard.h"
 #include "engine/platform/Settings.h"
 #include "game/progress/MainManager.h"
@@ -134,6 +135,29 @@ TEST_F(DesktopStore, RewardCodesPayOncePerUser) {
   RewardCodes codes(kKey, dataDir() / DesktopNativeBridge::kUsedCodesFile);
   EXPECT_EQ(codes.Redeem(code, "another-device"), 300);
   EXPECT_EQ(RewardCodes("", dataDir() / "x.json").Redeem(RewardCodes::Make("", 300, "A1B2C3"), "u"), 0);
+}
+
+TEST_F(DesktopStore, AnyOtherTextPaysNothingAndStaysOutOfTheLog) {
+  const std::string valid = RewardCodes::Make(kKey, 300, "A1B2C3");
+  const std::string marker = "Zq7MARK";
+  const std::vector<std::string> codes = {
+      marker + std::string(100000, 'A'),                                               // far past any code's length
+      std::string("HT-300-") + marker + std::string("\0\xff\xfe\n", 4) + "-00",        // bytes that are not text
+      "HT-99999999999999999999-" + marker + "-" + valid.substr(valid.rfind('-') + 1),  // gold past any number
+      valid + marker,                                                                  // a valid code with a tail
+      "HT-300-" + marker + "\n[info] Reward paid 300 gold",                            // a forged log line
+  };
+  const int gold = main->GetUserGold();
+  for (const std::string& code : codes) {
+    LogCapture log;
+    Clipboard::SetText(code);
+    AdaptManager::Instance()->SendReward();
+    engine.RunFrames(2);
+    EXPECT_EQ(main->GetUserGold(), gold);
+    EXPECT_TRUE(UIManager::Instance()->IsTopView("RewardPopup")) << "the failure is reported";
+    EXPECT_FALSE(log.Contains(marker)) << "the text is never echoed";
+    UIManager::Instance()->Cleanse();
+  }
 }
 
 TEST_F(DesktopStore, ShareGoesToTheClipboard) {

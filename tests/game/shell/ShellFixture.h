@@ -113,11 +113,10 @@ class ShellTest : public ::testing::Test {
   std::filesystem::path dataDir() const { return _data.path(); }
   std::filesystem::path assetsDir() const { return _assets.path(); }
 
-  // Scenes with a template are built from it; the consent and more-games scenes, whose scripts
-  // belong to other screens, load empty.
+  // Every scene is built from its shipped template.
   bool BuildScene(const std::string& path, Scene& scene) {
     loadedScenes.push_back(path);
-    if (!Template::Exists(path)) return path.rfind("TandrelUtil/", 0) == 0;
+    if (!Template::Exists(path)) return false;
     std::shared_ptr<Template> source = Template::Load(path);
     return source && TemplateInstantiator::BuildScene(*source, scene);
   }

@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "ShellFixture.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Image.h"
+#include "game/data/TextData.h"
+#include "game/data/TextManager.h"
 #include "game/progress/MainManager.h"
 #include "game/progress/UUID.h"
 #include "game/screens/IntroScene.h"
@@ -173,6 +176,28 @@ TEST_F(StartUp, LobbySceneClearsItsChildrenAndTheViewStack) {
   EXPECT_EQ(script->transform().childCount(), 0);
   EXPECT_EQ(ui->viewStackCount(), 1) << "only the lobby is left";
   EXPECT_TRUE(ui->IsTopView("MainView"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(StartUp, ALanguageReportOrAChoiceReloadsTheTextsAtOnce) {
+  AttachRecordingBridge();
+  MainManager* main = MainManager::Instance();
+  const auto table = nlohmann::json::parse(*ResourceStore::Get().ReadText(TextData::kResourcePath));
+  const auto entry = [&table](const char* language) {
+    return table[language][static_cast<size_t>(TextList::APP_EXIT)].get<std::string>();
+  };
+  EXPECT_EQ(TextManager::Text(TextList::APP_EXIT), entry("ko"));
+  AdaptManager::Instance()->Receive(RECVTYPE::LANGUAGE, static_cast<int>(LANGUAGE::EN));
+  EXPECT_EQ(TextManager::Text(TextList::APP_EXIT), entry("en"));
+  main->SetChosenLanguage(static_cast<int>(LANGUAGE::FR));
+  EXPECT_EQ(TextManager::Text(TextList::APP_EXIT), entry("fr"));
+  AdaptManager::Instance()->Receive(RECVTYPE::LANGUAGE, static_cast<int>(LANGUAGE::DE));
+  EXPECT_EQ(TextManager::Text(TextList::APP_EXIT), entry("fr")) << "the player's choice outranks the device";
+  main->SetChosenLanguage(HardWareInfo::kDeviceLanguage);
+  EXPECT_EQ(TextManager::Text(TextList::APP_EXIT), entry("de"));
 }
 
 }  // namespace

@@ -78,7 +78,11 @@ TEST_F(ShippedTemplates, ObjectsAndViewsBuildCleanly) {
 }
 
 TEST_F(ShippedTemplates, ScenesParseCleanly) {
-  for (const std::string& path : TemplatesUnder("Scene")) {
+  std::vector<std::string> paths = TemplatesUnder("Scene");
+  const std::vector<std::string> firstRun = TemplatesUnder("TandrelUtil");
+  EXPECT_EQ(firstRun.size(), 3u) << "the terms, consent and more-games scenes";
+  paths.insert(paths.end(), firstRun.begin(), firstRun.end());
+  for (const std::string& path : paths) {
     LogCapture log;
     EXPECT_NE(Template::Load(path), nullptr) << path;
     EXPECT_EQ(Problems(log), std::vector<std::string>{}) << path;

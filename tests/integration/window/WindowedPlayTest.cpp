@@ -45,6 +45,18 @@ constexpr Spot kLobbyStart{640, 500};
 constexpr Spot kLobbyStartFace{500, 470};
 constexpr Rgb kWhite{255, 255, 255};
 constexpr Spot kLobbyStage1{240, 520};
+// The pause menu's exit and retry, the yes of the confirmation beside its advertisement, and the
+// yes of the lobby's quit question.
+constexpr Spot kPauseExit{450, 490};
+constexpr Spot kPauseRetry{620, 490};
+constexpr Spot kConfirmYes{1114, 491};
+constexpr Spot kQuitYes{840, 491};
+
+int Count(const std::string& text, const std::string& fragment) {
+  int count = 0;
+  for (size_t at = text.find(fragment); at != std::string::npos; at = text.find(fragment, at + 1)) ++count;
+  return count;
+}
 
 std::string ReadFile(const fs::path& path) {
   std::ifstream in(path);
@@ -237,6 +249,44 @@ TEST_F(WindowedPlayTest, APlainStartGoesThroughTheLobbyIntoStage1ByMouseAndByKey
     ASSERT_TRUE(exitCode) << Log();
     EXPECT_EQ(*exitCode, 0) << Log();
   }
+}
+
+TEST_F(WindowedPlayTest, EscapePausesARunRetryRestartsItAndEscapeInTheLobbyAsksBeforeQuitting) {
+  std::optional<ChildProcess> game =
+      ChildProcess::Start({HOLMTRACE_EXE, "--data-dir", (_scratch / "data").string(), "--stage", "1"},
+                          {{"DISPLAY", _display->name()}, {"SDL_VIDEODRIVER", "x11"}, {"LC_ALL", "en_US.UTF-8"}},
+                          _scratch / "holmtrace.log");
+  ASSERT_TRUE(game);
+  _window = _display->WaitForWindow("Holmtrace", 15s);
+  ASSERT_NE(_window, 0u) << Log();
+  const std::string loadedRun = "Scene/Game loaded";
+  ASSERT_TRUE(WaitFor([&] { return Count(Log(), loadedRun) == 1; }, 20s)) << Log();
+  std::this_thread::sleep_for(4s);  // the countdown
+  MoveTo({640, 360});
+  Xdotool({"key", "Escape"});
+  std::this_thread::sleep_for(800ms);
+  Click(kPauseRetry);
+  std::this_thread::sleep_for(800ms);
+  Click(kConfirmYes);
+  ASSERT_TRUE(WaitFor([&] { return Count(Log(), loadedRun) == 2; }, 15s)) << "retry did not restart the run\n" << Log();
+
+  std::this_thread::sleep_for(4s);
+  Xdotool({"key", "Escape"});
+  std::this_thread::sleep_for(800ms);
+  Click(kPauseExit);
+  std::this_thread::sleep_for(800ms);
+  Click(kConfirmYes);
+  ASSERT_TRUE(WaitFor([&] { return Log().find("Scene/Main loaded") != std::string::npos; }, 15s))
+      << "exit did not lead to the lobby\n"
+      << Log();
+  std::this_thread::sleep_for(1500ms);
+  Xdotool({"key", "Escape"});
+  std::this_thread::sleep_for(800ms);
+  EXPECT_FALSE(game->Wait(0ms)) << "the back key only asks";
+  Click(kQuitYes);
+  const std::optional<int> exitCode = game->Wait(10s);
+  ASSERT_TRUE(exitCode) << "yes did not end the game\n" << Log();
+  EXPECT_EQ(*exitCode, 0) << Log();
 }
 
 }  // namespace
