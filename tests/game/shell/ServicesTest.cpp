@@ -45,13 +45,18 @@ TEST_F(Services, DesktopSideAnswersNameVersionLanguageAndCountry) {
   EXPECT_EQ(main->nation, "at");
 }
 
-TEST_F(Services, TheReportedLanguageChoosesTheHanFormsOfEveryText) {
+TEST_F(Services, TheGamesLanguageChoosesTheHanFormsOfEveryText) {
   ui::FontLibrary& fonts = ui::FontLibrary::Get();
   const std::string before = fonts.defaultLanguage();
   AdaptManager::Instance()->SetBridge(std::make_unique<DesktopNativeBridge>(Locale{"zh", "TW"}));
   MainManager* main = MainManager::Instance();
   engine.RunFrames(1);
   ASSERT_EQ(main->language, LANGUAGE::ZH_TW);
+  EXPECT_EQ(fonts.defaultLanguage(), "zh_TW");
+  // The player's choice outranks the device's.
+  main->SetChosenLanguage(static_cast<int>(LANGUAGE::JA));
+  EXPECT_EQ(fonts.defaultLanguage(), "ja");
+  main->SetChosenLanguage(HardWareInfo::kDeviceLanguage);
   EXPECT_EQ(fonts.defaultLanguage(), "zh_TW");
   fonts.SetDefaultLanguage(before);
 }
