@@ -86,7 +86,7 @@ Screenful Build(Transform& canvas) {
       auto* text = label->AddComponent<Text>();
       text->SetFontSize(9);
       text->SetShadow(b == 0);
-      text->SetText(b == 0 ? "00:00:00 Stage 0 000" : "Stage " + std::to_string(p * 10 + b) + " Clear!!!!!");
+      text->SetText(b == 0 ? "00:00:00 Stage 0 000" : "Stage " + std::to_string(p * 10 + b) + " Clear!!!!!!!!!");
       text->SetHorizontalOverflow(HorizontalWrapMode::Overflow);
       if (b == 0) screen.timers.push_back(text);
       screen.labels.push_back(text);
