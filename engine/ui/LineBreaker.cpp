@@ -4,6 +4,7 @@
 #include <thai/thbrk.h>
 #include <thai/thwbrk.h>
 
+#include <algorithm>
 #include <cstddef>
 
 namespace holm::ui {
@@ -13,6 +14,11 @@ namespace {
 static_assert(sizeof(utf32_t) == sizeof(char32_t) && sizeof(wchar_t) == sizeof(char32_t));
 
 bool IsThai(char32_t c) { return c >= 0x0E01 && c <= 0x0E5B; }
+
+// The line-breaking library reads this noncharacter as the end of the text and then fails an
+// assertion; any text may hold it.
+constexpr char32_t kTakenForTheEnd = 0xFFFF;
+constexpr char32_t kReplacement = 0xFFFD;
 
 struct ThaiDictionary {
   ThaiDictionary() : breaker(th_brk_new(nullptr)) {}
@@ -37,8 +43,10 @@ std::vector<bool> LineBreaker::Opportunities(const std::u32string& text, const s
   std::vector<bool> breaks(text.size(), false);
   if (text.size() < 2) return breaks;
   InitOnce();
+  std::u32string checked(text);
+  std::replace(checked.begin(), checked.end(), kTakenForTheEnd, kReplacement);
   std::vector<char> after(text.size());
-  set_linebreaks_utf32(reinterpret_cast<const utf32_t*>(text.data()), text.size(),
+  set_linebreaks_utf32(reinterpret_cast<const utf32_t*>(checked.data()), checked.size(),
                        language.empty() ? nullptr : language.c_str(), after.data());
   for (size_t i = 1; i < text.size(); ++i) breaks[i] = after[i - 1] == LINEBREAK_ALLOWBREAK;
   AddThaiWordBreaks(text, breaks);

@@ -72,6 +72,14 @@ TEST(LineBreaking, NoLineStartsInsideACluster) {
   }
 }
 
+TEST(LineBreaking, ANonCharacterBreaksLikeAnyUnknownCharacter) {
+  for (const char* language : {"en", "th"}) {
+    const TextLayoutResult layout = LayOut("\uFFFFab cd\uFFFF ef gh", language, 2 * kFontSize);
+    EXPECT_EQ(layout.lineCount, 4) << language;
+    EXPECT_EQ(LineStarts(layout), (std::vector<uint32_t>{4, 8, 11})) << language;
+  }
+}
+
 TEST(LineBreaking, ThaiWrapsAtWordsAndHanAnywhereButBeforeClosingMarks) {
   // The words of the sentence; a line may begin only where one does.
   const std::vector<std::string> words = {"ขับ", "รถ", "ไป",  "ที่", "จุด",    "หมาย", "และ", "จอด",
