@@ -6,8 +6,9 @@ namespace holm::ui {
 
 namespace {
 // Enough for every word of a busy screen in a few languages; past it the cache starts over rather
-// than growing with every changing number a HUD shows.
-constexpr size_t kMaxShapedRuns = 8192;
+// than growing with every changing number a HUD shows. Counted in characters, so a few very long
+// runs cannot hold much more memory than many short ones.
+constexpr size_t kMaxShapedCharacters = 1 << 17;
 }  // namespace
 
 FontChain::FontChain(std::vector<const FontFace*> faces, LastResort lastResort, const std::string& language)
@@ -41,7 +42,10 @@ const std::vector<ShapedGlyph>& FontChain::ShapeRun(const FontFace& face, std::u
   key.push_back(static_cast<char32_t>(script));
   key.append(run);
   if (auto it = _shaped.find(key); it != _shaped.end()) return it->second;
-  if (_shaped.size() >= kMaxShapedRuns) _shaped.clear();
+  if (_shapedCharacters + run.size() > kMaxShapedCharacters) {
+    _shaped.clear();
+    _shapedCharacters = 0;
+  }
 
   hb_buffer_clear_contents(_buffer);
   hb_buffer_add_utf32(_buffer, reinterpret_cast<const uint32_t*>(run.data()), static_cast<int>(run.size()), 0,
@@ -65,6 +69,7 @@ const std::vector<ShapedGlyph>& FontChain::ShapeRun(const FontFace& face, std::u
     glyphs[i].advance = positions[i].x_advance * perUnit;
     glyphs[i].offset = {positions[i].x_offset * perUnit, positions[i].y_offset * perUnit};
   }
+  _shapedCharacters += run.size();
   return _shaped.emplace(std::move(key), std::move(glyphs)).first->second;
 }
 

@@ -62,6 +62,7 @@ class FontChain {
   hb_buffer_t* _buffer = nullptr;
   std::unordered_map<char32_t, GlyphRef> _found;
   std::unordered_map<std::u32string, std::vector<ShapedGlyph>> _shaped;
+  size_t _shapedCharacters = 0;
   long long _shapedRuns = 0;
 };
 
