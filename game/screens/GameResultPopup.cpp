@@ -118,6 +118,7 @@ void GameResultPopup::SetChild() {
   btnRetry = FindChildComponent<ui::Button>(&root, "pnlBtns/btnRetry");
   btnContinue = FindChildComponent<ui::Button>(&root, "pnlBtns/btnContinue");
   lblContinue = FindChildComponent<ui::Text>(&root, "pnlBtns/btnContinue/lblContinue");
+  lblReason = FindChildComponent<ui::Text>(&root, "pnlStage/pnlStage_Lose/lblReason");
   btnNext = FindChildComponent<ui::Button>(&root, "pnlBtns/btnNext");
   ptcAddGold = ObjectAt(root, "ptcAddGold");
   btnVideoReward = FindChildComponent<ui::Button>(&root, "pnlRewardBtn/btnVideoReward");
@@ -199,6 +200,7 @@ void GameResultPopup::ReadOptions(const Options& options) {
   _prevLevel = options.Get<float>("prevLevel", _prevLevel);
   _time = options.Get<int>("time", _time);
   _continue = options.Get<int>("continue", _continue);
+  _reason = options.Get<std::string>("reason", _reason);
   _isRealMulti = options.Get<bool>("isRealMulti", _isRealMulti);
   _name1 = options.Get<std::string>("name1", _name1);
   _nation1 = options.Get<std::string>("nation1", _nation1);
@@ -263,6 +265,7 @@ void GameResultPopup::LayoutStageFailure() {
               .sound = kLoseSound,
               .cars = false});
   SetText(lblContinue, std::to_string(_continue));
+  SetText(lblReason, _reason);
   Refresh_Gold(MainManager::HasInstance() ? MainManager::Instance()->GetUserGold() : _gold, true);
   LayoutStageCommon();
 }

@@ -68,6 +68,8 @@ class GameResultPopup : public ViewBase {
   Handle<GameObject> pnlRewardBtn, pnlAddGold, pnlStage, pnlStar, pnlStage_Win, pnlStage_Lose;
   Handle<GameObject> pnlChallenge, pnlChallenge_Lose, pnlMulti, ptcAddGold, imgGoldObject;
   Handle<ui::Text> lblGold, lblAddGold, lblStageNum, lblRemainTime, lblChallenge, lblContinue;
+  // What ended a failed stage run.
+  Handle<ui::Text> lblReason;
   Handle<ui::Text> lblName1, lblName2;
   Handle<ui::Image> imgFlag1, imgFlag2;
   std::array<Handle<ui::Image>, kStarCount> effStar;
@@ -118,6 +120,7 @@ class GameResultPopup : public ViewBase {
   float _prevLevel = -1;
   int _time = 0;
   int _continue = 0;
+  std::string _reason;
   bool _isRealMulti = false;
   std::string _name1, _nation1, _name2, _nation2;
   bool _isAdsRewardContinueOpen = false;

@@ -19,6 +19,7 @@
 #include "game/stage/MissionCounter.h"
 #include "game/stage/MissionDistance.h"
 #include "game/stage/RunClock.h"
+#include "game/stage/RunEnding.h"
 #include "game/stage/RunExits.h"
 #include "game/stage/RunLesson.h"
 #include "game/stage/RunTimeDisplay.h"
@@ -48,6 +49,7 @@ class GameView : public ViewBase, public RunReports {
 
   void RunGameAction(GameAction action, const Options& options = {});
   void AddCrashCount(const Vec3& crashPoint) override;
+  void AddFault(const Vec3& point, RunFault fault) override;
   void GetItem(ItemType type, int itemIndex) override;
 
   void RefreshMission(bool pIsOnParkingArea, bool clearMission) override;
@@ -91,6 +93,8 @@ class GameView : public ViewBase, public RunReports {
   int tutorialStep() const { return _lesson.tutorialStep(); }
   // Stars lit at the last redraw (1 to 3).
   int litStars() const { return _time.litStars(); }
+  // What the player is told ended the run (a win included).
+  TextList endingReason() const { return _ending.Reason(_missions.remainMissionCount() < 1); }
   const GameViewWidgets& widgets() const { return _widgets; }
 
  private:
@@ -98,6 +102,7 @@ class GameView : public ViewBase, public RunReports {
   void FollowDisconnects();
   // The press feedback of a HUD button: its swell and the confirm sound.
   void Pressed(const Handle<ui::Button>& button);
+  void CountFault(const Vec3& point, RunFault fault);
   void BeginPlay();
   void HoldForCountdown();
   void StartClock();
@@ -163,6 +168,7 @@ class GameView : public ViewBase, public RunReports {
   std::shared_ptr<RunProgress> _progress = RunProgress::Installed();
   RunClock _clock{*this, ClockHooks()};
   RunLesson _lesson;
+  RunEnding _ending;
   MissionCounter _missions;
   MissionDistance _distance;
   RunTimeDisplay _time;

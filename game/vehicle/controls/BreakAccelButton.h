@@ -51,6 +51,8 @@ class BreakAccelButton : public RunControl,
   void Release();
   // Keys and triggers; they let go of the pedals once when the last is released.
   void PressFromDesktop();
+  // While frozen the pedals do not change, but their pictures show the keys really held.
+  void ShowFrozenKeys();
 
   bool _desktopHeld = false;
 };

@@ -3,6 +3,7 @@
 // D, N, R, P when let go; the keys 1-4 and a gamepad's shoulder buttons shift it too. It also shows
 // the parking hint, a hand pushing the knob toward P.
 #include <array>
+#include <optional>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -60,13 +61,15 @@ class GearButton : public RunControl,
   int PositionAt(float height) const;
   void PlaceKnob(float height);
   void LightLetter();
-  // Keys and the gamepad.
-  void ShiftFromDesktop();
+  // Keys and the gamepad: the position they choose this frame, if any.
+  std::optional<int> DesktopShift() const;
   void ShiftTo(int cursorIndex);
   void StartHand();
   void StopHand();
 
   TweenHandle _handMove;
+  // A shift keyed in while the game is frozen, made when it resumes.
+  std::optional<int> _frozenShift;
 };
 
 }  // namespace holm

@@ -131,6 +131,7 @@ void StageDrive::Observe() {
   if (run->GetGamePhase() == GamePhase::GP_GAMEEND) {
     _outcome.ended = true;
     _outcome.endFrame = _frame;
+    _outcome.reason = run->endingReason();
   }
 }
 

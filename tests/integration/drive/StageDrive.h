@@ -9,6 +9,7 @@
 #include "engine/core/Math.h"
 #include "engine/input/KeyCode.h"
 #include "game/data/GamePhase.h"
+#include "game/data/TextList.h"
 #include "tests/support/TempDir.h"
 
 namespace holm {
@@ -27,6 +28,8 @@ struct RunOutcome {
   int crashes = 0;
   float playTime = 0;
   int endFrame = -1;
+  // What the player was told ended it.
+  TextList reason = TextList::END_CLEAR;
 };
 
 class StageDrive {

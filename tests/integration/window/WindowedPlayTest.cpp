@@ -64,12 +64,13 @@ std::string ReadFile(const fs::path& path) {
   return text.str();
 }
 
-int StarsOfStage1(const fs::path& dataDir) {
+int StarsOfStage(const fs::path& dataDir, int stage) {
   const auto record = nlohmann::json::parse(ReadFile(dataDir / "Json" / "userInfo.json"), nullptr, false);
+  const size_t at = static_cast<size_t>(stage - 1);
   if (!record.is_object() || !record.contains("starList") || !record["starList"].is_array() ||
-      record["starList"].empty() || !record["starList"][0].is_number_integer())
+      record["starList"].size() <= at || !record["starList"][at].is_number_integer())
     return 0;
-  return record["starList"][0].get<int>();
+  return record["starList"][at].get<int>();
 }
 
 bool WaitFor(const std::function<bool()>& done, std::chrono::milliseconds timeout,
@@ -140,9 +141,25 @@ class WindowedPlayTest : public ::testing::Test {
     for (size_t at = log.find(line); at != std::string::npos; at = log.find(line, at + 1)) ++count;
     return count;
   }
-  // From the engine off to the look-around panel at the goal: brake, engine, lever to D, throttle.
+  // From the engine off to the look-around panel at the goal: engine on in D, then the throttle.
   void DriveStage1ToTheGoal() {
-    // Without a window manager the keyboard follows the mouse into the window.
+    ASSERT_NO_FATAL_FAILURE(StartTheEngineInDrive());
+    Xdotool({"keydown", "w"});
+    const bool atGoal = WaitFor([&] { return Shows(kLookAroundClose, kCloseBlue); }, 30s);
+    Xdotool({"keyup", "w"});
+    ASSERT_TRUE(atGoal) << "holding W did not drive the car to the goal\n" << Log();
+  }
+
+  std::optional<ChildProcess> LaunchStage(const fs::path& dataDir, int stage) {
+    std::optional<ChildProcess> game =
+        StartGame({"--stage", std::to_string(stage), "--data-dir", dataDir.string(), "--seed", "11"});
+    if (game) _window = _display->WaitForWindow("Holmtrace", 15s);
+    return game;
+  }
+
+  // With the brake held the engine button comes up; a click starts the engine and the lever is
+  // dragged to D. Without a window manager the keyboard follows the mouse into the window.
+  void StartTheEngineInDrive() {
     MoveTo({640, 360});
     Xdotool({"keydown", "s"});
     ASSERT_TRUE(WaitFor([&] { return Shows(kEngineButtonRing, kEngineRed); }, 20s))
@@ -153,10 +170,6 @@ class WindowedPlayTest : public ::testing::Test {
     EXPECT_TRUE(WaitFor([&] { return Shows(kLeverKnobAtD, kKnobYellow); }, 10s, [&] { Drag(kLeverAtP, kLeverAtD); }))
         << "dragging the lever did not put it in D";
     Xdotool({"keyup", "s"});
-    Xdotool({"keydown", "w"});
-    const bool atGoal = WaitFor([&] { return Shows(kLookAroundClose, kCloseBlue); }, 30s);
-    Xdotool({"keyup", "w"});
-    ASSERT_TRUE(atGoal) << "holding W did not drive the car to the goal\n" << Log();
   }
 
   fs::path _scratch;
@@ -166,9 +179,8 @@ class WindowedPlayTest : public ::testing::Test {
 
 TEST_F(WindowedPlayTest, KeysAndMouseDriveStage1ToItsGoalAndClosingTheWindowSaves) {
   const fs::path dataDir = _scratch / "data";
-  std::optional<ChildProcess> game = StartGame({"--stage", "1", "--data-dir", dataDir.string(), "--seed", "11"});
+  std::optional<ChildProcess> game = LaunchStage(dataDir, 1);
   ASSERT_TRUE(game);
-  _window = _display->WaitForWindow("Holmtrace", 15s);
   ASSERT_NE(_window, 0u) << "no window titled Holmtrace\n" << Log();
   const std::optional<WindowSize> size = _display->SizeOf(_window);
   ASSERT_TRUE(size);
@@ -188,7 +200,7 @@ TEST_F(WindowedPlayTest, KeysAndMouseDriveStage1ToItsGoalAndClosingTheWindowSave
 
   ASSERT_NO_FATAL_FAILURE(DriveStage1ToTheGoal());
   Click(kLookAroundClose);
-  EXPECT_TRUE(WaitFor([&] { return StarsOfStage1(dataDir) > 0; }, 10s)) << "the clear was not saved\n" << Log();
+  EXPECT_TRUE(WaitFor([&] { return StarsOfStage(dataDir, 1) > 0; }, 10s)) << "the clear was not saved\n" << Log();
 
   ASSERT_TRUE(_display->RequestClose(_window));
   const std::optional<int> exitCode = game->Wait(10s);
@@ -198,7 +210,60 @@ TEST_F(WindowedPlayTest, KeysAndMouseDriveStage1ToItsGoalAndClosingTheWindowSave
   EXPECT_NE(log.find("Windowed run finished"), std::string::npos) << log;
   EXPECT_EQ(log.find("running headless instead"), std::string::npos) << log;
   EXPECT_TRUE(fs::exists(dataDir / "prefs.json"));
-  EXPECT_GT(StarsOfStage1(dataDir), 0);
+  EXPECT_GT(StarsOfStage(dataDir, 1), 0);
+}
+
+// Stage 5 by keys alone: the accelerator held and one 0.4 s tap on the right arrow move the car
+// over a lane, past both slow cars, to a win. The notice popup on the way freezes play while the
+// accelerator stays held.
+TEST_F(WindowedPlayTest, KeysAloneWinStage5WithOneTapIntoTheNextLane) {
+  const fs::path dataDir = _scratch / "data";
+  std::optional<ChildProcess> game = LaunchStage(dataDir, 5);
+  ASSERT_TRUE(game);
+  ASSERT_NE(_window, 0u) << Log();
+  // Past the first stage a run starts with the engine running in D.
+  ASSERT_TRUE(WaitFor([&] { return Shows(kLeverKnobAtD, kKnobYellow); }, 25s)) << "the lever is not in D";
+  std::this_thread::sleep_for(4s);  // the countdown
+  MoveTo({640, 360});
+  Xdotool({"keydown", "w"});
+  std::this_thread::sleep_for(7s);  // past the popup, at about 45 km/h
+  Xdotool({"keydown", "Right"});
+  std::this_thread::sleep_for(400ms);
+  Xdotool({"keyup", "Right"});
+  const bool ended = WaitFor([&] { return Shows(kLookAroundClose, kCloseBlue); }, 40s);
+  Xdotool({"keyup", "w"});
+  ASSERT_TRUE(ended) << "the run did not end\n" << Log();
+  Click(kLookAroundClose);
+  EXPECT_TRUE(WaitFor([&] { return StarsOfStage(dataDir, 5) > 0; }, 10s)) << "no win was saved\n" << Log();
+  ASSERT_TRUE(_display->RequestClose(_window));
+  EXPECT_TRUE(game->Wait(10s));
+}
+
+// Stage 3 by keys alone, on the light's own clock: it turns yellow as the car passes its marker
+// 60 m before it, red 2 s later for 4 s, then green for 6 s. A short pull on the accelerator and a
+// long coast bring the car to the light as it turns green again; the accelerator then takes it to
+// the goal. The notice popup on the way freezes play for about 2 s.
+TEST_F(WindowedPlayTest, KeysAloneWinStage3ByCoastingUpToTheLightAsItTurnsGreen) {
+  const fs::path dataDir = _scratch / "data";
+  std::optional<ChildProcess> game = LaunchStage(dataDir, 3);
+  ASSERT_TRUE(game);
+  ASSERT_NE(_window, 0u) << Log();
+  // Past the first stage a run starts with the engine running in D.
+  ASSERT_TRUE(WaitFor([&] { return Shows(kLeverKnobAtD, kKnobYellow); }, 25s)) << "the lever is not in D";
+  std::this_thread::sleep_for(4s);  // the countdown
+  MoveTo({640, 360});
+  Xdotool({"keydown", "w"});
+  std::this_thread::sleep_for(2s);
+  Xdotool({"keyup", "w"});
+  std::this_thread::sleep_for(13s);
+  Xdotool({"keydown", "w"});
+  const bool ended = WaitFor([&] { return Shows(kLookAroundClose, kCloseBlue); }, 30s);
+  Xdotool({"keyup", "w"});
+  ASSERT_TRUE(ended) << "the run did not end\n" << Log();
+  Click(kLookAroundClose);
+  EXPECT_TRUE(WaitFor([&] { return StarsOfStage(dataDir, 3) > 0; }, 10s)) << "no win was saved\n" << Log();
+  ASSERT_TRUE(_display->RequestClose(_window));
+  EXPECT_TRUE(game->Wait(10s));
 }
 
 TEST_F(WindowedPlayTest, ASecondCopyOnTheSameDataDirectorySaysOnScreenThatTheGameIsRunningAndCloses) {
@@ -277,7 +342,7 @@ TEST_F(WindowedPlayTest, ANewcomerGoesFromTheIntroThroughAWonStageBackToTheLobby
   Click(kLookAroundClose);
   // The camera circles the car first.
   ASSERT_TRUE(WaitFor([&] { return Shows(kResultExit, kExitRed); }, 20s)) << "no result after the goal\n" << Log();
-  EXPECT_GT(StarsOfStage1(dataDir), 0) << "the clear is saved before the result shows";
+  EXPECT_GT(StarsOfStage(dataDir, 1), 0) << "the clear is saved before the result shows";
   // The stars land before the buttons take presses.
   std::this_thread::sleep_for(1500ms);
   Click(kResultExit);
