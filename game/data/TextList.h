@@ -76,9 +76,13 @@ enum class TextList : int32_t {
   END_SPEEDING = 63,
   END_TIME_UP = 64,
   END_FELL_OFF = 65,
+  // The game service's lists.
+  SERVICE_STAGES_CLEARED = 66,
+  SERVICE_CARS_BOUGHT = 67,
+  SERVICE_STARS = 68,
 };
 
 // Every language list holds at least this many texts.
-constexpr int kTextListCount = 66;
+constexpr int kTextListCount = 69;
 
 }  // namespace holm

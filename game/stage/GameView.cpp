@@ -79,6 +79,19 @@ void GameView::SetChild() {
       if (GameView* view = self.Get()) (view->*handler)();
     });
   }
+  FollowDisconnects();
+}
+
+void GameView::FollowDisconnects() {
+  if (!_followers.empty()) return;
+  Handle<GameView> self(this);
+  const std::pair<RECVTYPE, GameAction> disconnects[] = {
+      {RECVTYPE::GAME_SELFDISCONNECT, GameAction::GA_SELFDISCONNECT},
+      {RECVTYPE::GAME_ENEMYDISCONNECT, GameAction::GA_ENEMYDISCONNECT}};
+  for (const auto& [event, action] : disconnects)
+    _followers.Follow(event, [self, action = action](int, const std::vector<std::string>&) {
+      if (GameView* view = self.Get()) view->RunGameAction(action);
+    });
 }
 
 void GameView::SetChild2() {

@@ -12,6 +12,7 @@
 #include "game/data/GameAction.h"
 #include "game/data/GameMode.h"
 #include "game/data/GamePhase.h"
+#include "game/services/BridgeFollowers.h"
 #include "game/stage/FinishedRun.h"
 #include "game/stage/GameViewWidgets.h"
 #include "game/stage/GhostStatus.h"
@@ -102,6 +103,8 @@ class GameView : public ViewBase, public RunReports {
   const GameViewWidgets& widgets() const { return _widgets; }
 
  private:
+  // A lost match connection ends or pauses the run.
+  void FollowDisconnects();
   // The press feedback of a HUD button: its swell and the confirm sound.
   void Pressed(const Handle<ui::Button>& button);
   void CountFault(const Vec3& point, RunFault fault);
@@ -175,6 +178,7 @@ class GameView : public ViewBase, public RunReports {
   MissionCounter _missions;
   MissionDistance _distance;
   RunTimeDisplay _time;
+  BridgeFollowers _followers;
 };
 
 }  // namespace holm

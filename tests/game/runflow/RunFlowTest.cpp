@@ -2,9 +2,11 @@
 
 #include <functional>
 #include <set>
+
 #include "RunFlowFixture.h"
 
 #include "game/screens/MainScene.h"
+#include "game/services/AdaptManager.h"
 #include "game/stage/RunText.h"
 
 using namespace holm;
@@ -311,20 +313,21 @@ TEST_F(RunFlowTest, TheBackKeyPausesOnlyOutsideTwoPlayerRuns) {
 TEST_F(RunFlowTest, DisconnectsDecideATwoPlayerRunAndPauseOthers) {
   struct Case {
     GameMode mode;
-    GameAction action;
+    RECVTYPE event;
     bool ends;
     bool won;
   };
   const Case cases[] = {
-      {GameMode::GM_MULTI, GameAction::GA_ENEMYDISCONNECT, true, true},
-      {GameMode::GM_MULTI, GameAction::GA_SELFDISCONNECT, true, false},
-      {GameMode::GM_STAGE, GameAction::GA_ENEMYDISCONNECT, false, false},
-      {GameMode::GM_CHALLENGE, GameAction::GA_SELFDISCONNECT, false, false},
+      {GameMode::GM_MULTI, RECVTYPE::GAME_ENEMYDISCONNECT, true, true},
+      {GameMode::GM_MULTI, RECVTYPE::GAME_SELFDISCONNECT, true, false},
+      {GameMode::GM_STAGE, RECVTYPE::GAME_ENEMYDISCONNECT, false, false},
+      {GameMode::GM_CHALLENGE, RECVTYPE::GAME_SELFDISCONNECT, false, false},
   };
   OnFreshRuns(cases, [&](const Case& c) {
-    SCOPED_TRACE(static_cast<int>(c.action) * 10 + static_cast<int>(c.mode));
+    SCOPED_TRACE(static_cast<int>(c.event) * 10 + static_cast<int>(c.mode));
     GameView& run = Start(c.mode, 2, kGoalStage);
-    run.RunGameAction(c.action);
+    // The lost connection arrives as the native side reports it.
+    AdaptManager::Instance()->Receive(c.event);
     EXPECT_EQ(run.GetGamePhase(), c.ends ? GamePhase::GP_GAMEEND : GamePhase::GP_PLAYING);
     if (c.ends) {
       EXPECT_EQ(Result().Get<bool>("win", !c.won), c.won);

@@ -130,6 +130,8 @@ TEST_F(MainViewTest, TheOpeningShowsOnceAndStartFadesItAway) {
   Seconds(1.f);
   EXPECT_TRUE(view->btnStart->gameObject().activeSelf());
   EXPECT_FLOAT_EQ(view->imgTitle->transform().localPosition().x, 0);
+  view->Refresh();  // a video loaded meanwhile
+  EXPECT_TRUE(opening.activeSelf()) << "the opening waits for a start button";
   view->btnStart->onClick.Invoke();
   Seconds(1.25f);
   EXPECT_FALSE(opening.activeSelf());

@@ -35,7 +35,7 @@ class StageDrive::Driver : public EngineSystem {
   StageDrive& _drive;
 };
 
-StageDrive::StageDrive(int stage) : _stage(stage) {}
+StageDrive::StageDrive(std::optional<int> stage) : _stage(stage) {}
 
 StageDrive::~StageDrive() { Input::Reset(); }
 
@@ -117,7 +117,7 @@ void StageDrive::SteerToward(const Vec3& target) {
 void StageDrive::BeforeFrame() {
   for (KeyCode key : _tapped) Input::InjectKey(key, false);
   _tapped.clear();
-  if (_script && !_outcome.ended) _script(*this);
+  if (_script && (!_outcome.ended || _keepScripting)) _script(*this);
   ++_frame;
 }
 

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "engine/core/Math.h"
 #include "engine/input/KeyCode.h"
@@ -33,12 +34,15 @@ struct RunOutcome {
 
 class StageDrive {
  public:
-  explicit StageDrive(int stage);
+  // Without a stage the game starts as a player's does: the intro, then the lobby.
+  explicit StageDrive(std::optional<int> stage);
   ~StageDrive();
 
   // Runs the stage for at most `frames` frames of 1/60 s; `script` is called before each frame.
   RunOutcome Run(int frames, std::function<void(StageDrive&)> script);
 
+  // The script goes on after the run ended, for the screens at its end.
+  void KeepScriptingAfterTheEnd() { _keepScripting = true; }
   int frame() const { return _frame; }
   // Null until the stage is built.
   GameView* view() const;
@@ -66,12 +70,13 @@ class StageDrive {
   void BeforeFrame();
   void Observe();
 
-  int _stage;
+  std::optional<int> _stage;
   int _frame = 0;
   test::TempDir _dataDir;
   std::function<void(StageDrive&)> _script;
   RunOutcome _outcome;
   std::vector<KeyCode> _tapped;
+  bool _keepScripting = false;
 };
 
 }  // namespace holm::drivetest

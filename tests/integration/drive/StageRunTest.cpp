@@ -4,13 +4,18 @@
 #include <cmath>
 
 #include "StageDrive.h"
+#include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/GameObject.h"
+#include "game/progress/MainManager.h"
+#include "game/screens/GameResultPopup.h"
+#include "game/screens/ShopPopup.h"
 #include "game/stage/GameView.h"
 #include "game/stage/MapTool.h"
-
+#include "game/ui/UIManager.h"
+#include "game/vehicle/camera/CameraMovePopup.h"
 #include "game/world/LaneMObject.h"
 #include "game/world/TrafficLightObject.h"
 
@@ -92,6 +97,71 @@ TEST(StageRun, RunningTheRedLightEndsTheRun) {
   EXPECT_LT(std::abs(lastAhead), 15);
   EXPECT_TRUE(Lost(outcome));
   EXPECT_EQ(outcome.crashes, 1);
+}
+
+TEST(StageRun, AContinueWithoutEnoughGoldOpensTheGoldShopAndClosingItBringsTheResultBack) {
+  enum class Step { Driving, ResultShown, ShopShown, ResultAgain } step = Step::Driving;
+  int goldBefore = -1;
+  bool goldTab = false;
+  StageDrive drive(3);
+  drive.KeepScriptingAfterTheEnd();
+  drive.Run(90 * kSecond, [&](StageDrive& d) {
+    UIManager* ui = UIManager::Instance();
+    if (d.playing()) {
+      d.SteerAlongRoad(LaneOffset(1));
+      d.Cruise(40);  // through the red light: the run is lost
+      return;
+    }
+    if (auto* look = ui->GetView<CameraMovePopup>(); look && ui->IsTopView(CameraMovePopup::GetViewName()))
+      return look->OnClickClose();
+    auto* result = ui->GetView<GameResultPopup>();
+    if (result && ui->IsTopView(GameResultPopup::GetViewName()) && !result->lockButton()) {
+      if (step == Step::Driving) {
+        step = Step::ResultShown;
+        goldBefore = MainManager::Instance()->GetUserGold();
+        result->OnClickContinue();  // 200 gold, and a new player has 100
+      } else if (step == Step::ShopShown) {
+        step = Step::ResultAgain;
+      }
+      return;
+    }
+    auto* shop = ui->GetView<ShopPopup>();
+    if (shop && ui->IsTopView(ShopPopup::GetViewName()) && step == Step::ResultShown) {
+      step = Step::ShopShown;
+      goldTab = shop->Toggle1 && shop->Toggle1->isOn();
+      shop->OnClickClose();
+    }
+  });
+  EXPECT_EQ(step, Step::ResultAgain);
+  EXPECT_TRUE(goldTab) << "the gold tab is in front";
+  EXPECT_EQ(goldBefore, 100);
+}
+
+TEST(StageRun, UsingAnItemWithoutOneOpensTheGarageAndClosingItGoesOnDriving) {
+  bool garageTab = false, stoodStill = false, drivesOn = false;
+  int shown = 0;
+  StageDrive drive(3);
+  drive.Run(10 * kSecond, [&](StageDrive& d) {
+    UIManager* ui = UIManager::Instance();
+    auto* shop = ui->GetView<ShopPopup>();
+    if (shop && ui->IsTopView(ShopPopup::GetViewName())) {
+      garageTab = shop->Toggle2 && shop->Toggle2->isOn();
+      stoodStill = Time::timeScale() == 0;
+      return shop->OnClickClose();
+    }
+    if (!d.playing()) return;
+    if (shown == 0 && d.frame() > 120) {
+      ++shown;
+      MainManager::Instance()->GetUserInfo().itemList.assign(1, 0);  // the starting items used up
+      d.view()->RunGameAction(GameAction::GA_ITEMUSE);
+      return;
+    }
+    if (shown == 1) drivesOn = Time::timeScale() == 1 && d.view()->GetGamePhase() == GamePhase::GP_PLAYING;
+  });
+  EXPECT_EQ(shown, 1);
+  EXPECT_TRUE(garageTab);
+  EXPECT_TRUE(stoodStill) << "the run waits while the shop is open";
+  EXPECT_TRUE(drivesOn);
 }
 
 TEST(StageRun, WaitingAtTheRedLightWins) {

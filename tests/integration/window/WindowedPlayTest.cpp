@@ -45,18 +45,17 @@ constexpr Spot kLobbyStart{640, 500};
 constexpr Spot kLobbyStartFace{500, 470};
 constexpr Rgb kWhite{255, 255, 255};
 constexpr Spot kLobbyStage1{240, 520};
+// The result's home button (beside its white icon), the lobby's garage button and the shop's close button.
+constexpr Spot kResultExit{300, 570};
+constexpr Rgb kExitRed{255, 77, 77};
+constexpr Spot kLobbyGarage{1160, 668};
+constexpr Spot kShopClose{1150, 42};
 // The pause menu's exit and retry, the yes of the confirmation beside its advertisement, and the
 // yes of the lobby's quit question.
 constexpr Spot kPauseExit{450, 490};
 constexpr Spot kPauseRetry{620, 490};
 constexpr Spot kConfirmYes{1114, 491};
 constexpr Spot kQuitYes{840, 491};
-
-int Count(const std::string& text, const std::string& fragment) {
-  int count = 0;
-  for (size_t at = text.find(fragment); at != std::string::npos; at = text.find(fragment, at + 1)) ++count;
-  return count;
-}
 
 std::string ReadFile(const fs::path& path) {
   std::ifstream in(path);
@@ -129,12 +128,31 @@ class WindowedPlayTest : public ::testing::Test {
            std::abs(seen->b - colour.b) <= kTolerance;
   }
   std::string Log() const { return ReadFile(_scratch / "holmtrace.log"); }
+  // The game in a window of the display, with these arguments after the executable, logging to Log().
+  std::optional<ChildProcess> StartGame(std::vector<std::string> arguments) {
+    arguments.insert(arguments.begin(), HOLMTRACE_EXE);
+    return ChildProcess::Start(arguments,
+                               {{"DISPLAY", _display->name()}, {"SDL_VIDEODRIVER", "x11"}, {"LC_ALL", "en_US.UTF-8"}},
+                               _scratch / "holmtrace.log");
+  }
+  size_t CountInLog(const std::string& line) const {
+    const std::string log = Log();
+    size_t count = 0;
+    for (size_t at = log.find(line); at != std::string::npos; at = log.find(line, at + 1)) ++count;
+    return count;
+  }
+  // From the engine off to the look-around panel at the goal: engine on in D, then the throttle.
+  void DriveStage1ToTheGoal() {
+    ASSERT_NO_FATAL_FAILURE(StartTheEngineInDrive());
+    Xdotool({"keydown", "w"});
+    const bool atGoal = WaitFor([&] { return Shows(kLookAroundClose, kCloseBlue); }, 30s);
+    Xdotool({"keyup", "w"});
+    ASSERT_TRUE(atGoal) << "holding W did not drive the car to the goal\n" << Log();
+  }
 
   std::optional<ChildProcess> LaunchStage(const fs::path& dataDir, int stage) {
-    std::optional<ChildProcess> game = ChildProcess::Start(
-        {HOLMTRACE_EXE, "--stage", std::to_string(stage), "--data-dir", dataDir.string(), "--seed", "11"},
-        {{"DISPLAY", _display->name()}, {"SDL_VIDEODRIVER", "x11"}, {"LC_ALL", "en_US.UTF-8"}},
-        _scratch / "holmtrace.log");
+    std::optional<ChildProcess> game =
+        StartGame({"--stage", std::to_string(stage), "--data-dir", dataDir.string(), "--seed", "11"});
     if (game) _window = _display->WaitForWindow("Holmtrace", 15s);
     return game;
   }
@@ -180,11 +198,7 @@ TEST_F(WindowedPlayTest, KeysAndMouseDriveStage1ToItsGoalAndClosingTheWindowSave
   _display->Resize(_window, {1280, 720});
   ASSERT_TRUE(WaitFor([&] { return Shows(kLeverKnobAtP, kKnobYellow); }, 5s));
 
-  ASSERT_NO_FATAL_FAILURE(StartTheEngineInDrive());
-  Xdotool({"keydown", "w"});
-  const bool atGoal = WaitFor([&] { return Shows(kLookAroundClose, kCloseBlue); }, 30s);
-  Xdotool({"keyup", "w"});
-  ASSERT_TRUE(atGoal) << "holding W did not drive the car to the goal\n" << Log();
+  ASSERT_NO_FATAL_FAILURE(DriveStage1ToTheGoal());
   Click(kLookAroundClose);
   EXPECT_TRUE(WaitFor([&] { return StarsOfStage(dataDir, 1) > 0; }, 10s)) << "the clear was not saved\n" << Log();
 
@@ -279,10 +293,7 @@ TEST_F(WindowedPlayTest, APlainStartGoesThroughTheLobbyIntoStage1ByMouseAndByKey
   const fs::path dataDir = _scratch / "data";
   for (const bool byMouse : {true, false}) {
     SCOPED_TRACE(byMouse ? "mouse" : "keyboard");
-    std::optional<ChildProcess> game =
-        ChildProcess::Start({HOLMTRACE_EXE, "--data-dir", dataDir.string(), "--seed", "11"},
-                            {{"DISPLAY", _display->name()}, {"SDL_VIDEODRIVER", "x11"}, {"LC_ALL", "en_US.UTF-8"}},
-                            _scratch / "holmtrace.log");
+    std::optional<ChildProcess> game = StartGame({"--data-dir", dataDir.string(), "--seed", "11"});
     ASSERT_TRUE(game);
     _window = _display->WaitForWindow("Holmtrace", 15s);
     ASSERT_NE(_window, 0u) << Log();
@@ -315,16 +326,48 @@ TEST_F(WindowedPlayTest, APlainStartGoesThroughTheLobbyIntoStage1ByMouseAndByKey
   }
 }
 
+TEST_F(WindowedPlayTest, ANewcomerGoesFromTheIntroThroughAWonStageBackToTheLobbyAndIntoTheGarage) {
+  const fs::path dataDir = _scratch / "data";
+  std::optional<ChildProcess> game = StartGame({"--data-dir", dataDir.string(), "--seed", "11"});
+  ASSERT_TRUE(game);
+  _window = _display->WaitForWindow("Holmtrace", 15s);
+  ASSERT_NE(_window, 0u) << Log();
+  ASSERT_TRUE(WaitFor([&] { return Shows(kLobbyStartFace, kWhite); }, 25s)) << "no opening in the lobby\n" << Log();
+  Click(kLobbyStart);
+  ASSERT_TRUE(WaitFor([&] { return !Shows(kLobbyStartFace, kWhite); }, 5s)) << "the opening stayed";
+  std::this_thread::sleep_for(1500ms);
+  Click(kLobbyStage1);
+  ASSERT_TRUE(WaitFor([&] { return Log().find("GameScene_4") != std::string::npos; }, 15s)) << Log();
+  ASSERT_NO_FATAL_FAILURE(DriveStage1ToTheGoal());
+  Click(kLookAroundClose);
+  // The camera circles the car first.
+  ASSERT_TRUE(WaitFor([&] { return Shows(kResultExit, kExitRed); }, 20s)) << "no result after the goal\n" << Log();
+  EXPECT_GT(StarsOfStage(dataDir, 1), 0) << "the clear is saved before the result shows";
+  // The stars land before the buttons take presses.
+  std::this_thread::sleep_for(1500ms);
+  Click(kResultExit);
+  ASSERT_TRUE(WaitFor([&] { return CountInLog("Scene/Main loaded") == 2; }, 15s)) << "exit did not lead back\n"
+                                                                                  << Log();
+  std::this_thread::sleep_for(1500ms);
+  EXPECT_FALSE(Shows(kLobbyStartFace, kWhite)) << "the opening shows once per run";
+  EXPECT_TRUE(WaitFor([&] { return Shows(kShopClose, kExitRed); }, 10s, [&] { Click(kLobbyGarage); }))
+      << "the garage did not open\n"
+      << Log();
+  Click(kShopClose);
+  EXPECT_TRUE(WaitFor([&] { return !Shows(kShopClose, kExitRed); }, 5s)) << "the shop did not close";
+  ASSERT_TRUE(_display->RequestClose(_window));
+  const std::optional<int> exitCode = game->Wait(10s);
+  ASSERT_TRUE(exitCode) << Log();
+  EXPECT_EQ(*exitCode, 0) << Log();
+}
+
 TEST_F(WindowedPlayTest, EscapePausesARunRetryRestartsItAndEscapeInTheLobbyAsksBeforeQuitting) {
-  std::optional<ChildProcess> game =
-      ChildProcess::Start({HOLMTRACE_EXE, "--data-dir", (_scratch / "data").string(), "--stage", "1"},
-                          {{"DISPLAY", _display->name()}, {"SDL_VIDEODRIVER", "x11"}, {"LC_ALL", "en_US.UTF-8"}},
-                          _scratch / "holmtrace.log");
+  std::optional<ChildProcess> game = StartGame({"--data-dir", (_scratch / "data").string(), "--stage", "1"});
   ASSERT_TRUE(game);
   _window = _display->WaitForWindow("Holmtrace", 15s);
   ASSERT_NE(_window, 0u) << Log();
   const std::string loadedRun = "Scene/Game loaded";
-  ASSERT_TRUE(WaitFor([&] { return Count(Log(), loadedRun) == 1; }, 20s)) << Log();
+  ASSERT_TRUE(WaitFor([&] { return CountInLog(loadedRun) == 1; }, 20s)) << Log();
   std::this_thread::sleep_for(4s);  // the countdown
   MoveTo({640, 360});
   Xdotool({"key", "Escape"});
@@ -332,7 +375,7 @@ TEST_F(WindowedPlayTest, EscapePausesARunRetryRestartsItAndEscapeInTheLobbyAsksB
   Click(kPauseRetry);
   std::this_thread::sleep_for(800ms);
   Click(kConfirmYes);
-  ASSERT_TRUE(WaitFor([&] { return Count(Log(), loadedRun) == 2; }, 15s)) << "retry did not restart the run\n" << Log();
+  ASSERT_TRUE(WaitFor([&] { return CountInLog(loadedRun) == 2; }, 15s)) << "retry did not restart the run\n" << Log();
 
   std::this_thread::sleep_for(4s);
   Xdotool({"key", "Escape"});
