@@ -30,16 +30,23 @@ void RegisterGameComponents() {
   RegisterMatchComponents();
 }
 
-void PrepareGame(App& app) {
+bool PrepareGame(App& app) {
   RegisterGameComponents();
   InstallTemplateSceneBuilder(app.engine().scenes());
   app.SetWindowIcon("Sprites_2/app/icon");
-  if (const auto stage = app.options().stage) {
-    StageEntry::Request(*stage);
-    app.SetStartScene(StageEntry::GetScenePath());
-  } else {
+  if (app.options().stage.empty()) {
     app.SetStartScene(IntroScene::GetScenePath());
+    return true;
   }
+  const auto stage = AutoplayReport::ParseStageName(app.options().stage);
+  if (!stage) return false;
+  StageEntry::Request(stage->number, stage->mode);
+  app.SetStartScene(StageEntry::GetScenePath());
+  return true;
+}
+
+std::string NoSuchStage(const char* option, const std::string& name) {
+  return std::string(option) + " needs a stage number, challenge or M01-M30, got \"" + name + "\"";
 }
 
 AutoplayRun* PrepareAutoplay(App& app, std::FILE* out) {

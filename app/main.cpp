@@ -19,11 +19,13 @@ int main(int argc, char** argv) {
   const bool autoplay = !options.autoplay.empty();
   if (autoplay && !options.frames) options.frames = holm::AutoplayRun::kFrameBudget;
   holm::App app(options, {HOLM_ASSETS_DIR, HOLM_GENERATED_ASSETS_DIR});
-  holm::PrepareGame(app);
+  if (!holm::PrepareGame(app)) {
+    std::fprintf(stderr, "holmtrace: %s\n", holm::NoSuchStage("--stage", options.stage).c_str());
+    return holm::AppOptions::kBadCommandLine;
+  }
   holm::AutoplayRun* run = autoplay ? holm::PrepareAutoplay(app) : nullptr;
   if (autoplay && !run) {
-    std::fprintf(stderr, "holmtrace: --autoplay needs a stage number, challenge or M01-M30, got \"%s\"\n",
-                 options.autoplay.c_str());
+    std::fprintf(stderr, "holmtrace: %s\n", holm::NoSuchStage("--autoplay", options.autoplay).c_str());
     return holm::AppOptions::kBadCommandLine;
   }
   const int code = app.Run();

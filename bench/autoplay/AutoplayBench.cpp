@@ -30,7 +30,7 @@ void BM_AutoplayStage(benchmark::State& state) {
     options.autoplay = std::to_string(state.range(0));
     const auto started = std::chrono::steady_clock::now();
     App app(options, {HOLM_SOURCE_DIR "/assets", HOLM_BINARY_DIR "/generated-assets"});
-    PrepareGame(app);
+    if (!PrepareGame(app)) state.SkipWithError("no such stage");
     AutoplayRun* run = PrepareAutoplay(app, nullptr);
     Input::Reset();
     app.Run();

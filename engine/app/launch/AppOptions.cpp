@@ -70,7 +70,7 @@ const std::vector<OptionRule>& Rules() {
       {"--data-dir", true, Value(&AppOptions::dataDir, "a folder")},
       {"--assets", true, Value(&AppOptions::assetsDir, "a folder")},
       {"--seed", true, OptionalNumber<uint64_t>(&AppOptions::seed, 0, std::numeric_limits<uint64_t>::max())},
-      {"--stage", true, OptionalNumber(&AppOptions::stage, 1, kIntMax)},
+      {"--stage", true, Value(&AppOptions::stage, "a stage")},
       {"--autoplay", true, Value(&AppOptions::autoplay, "a stage")},
       {"--screenshot", true, Value(&AppOptions::screenshot, "a file name")},
       {"--width", true, Number(&AppOptions::width, 1, 16384)},
@@ -130,7 +130,7 @@ std::string AppOptions::Usage() {
          "                       (default: $XDG_DATA_HOME/holmtrace or ~/.local/share/holmtrace)\n"
          "  --assets DIR         load every resource from DIR instead of the built-in assets\n"
          "  --seed N             seed the game's random numbers (default: a fresh seed, logged)\n"
-         "  --stage N            start at stage N\n"
+         "  --stage STAGE        start at STAGE (a number, challenge or M01-M30)\n"
          "  --autoplay STAGE     play STAGE (a number, challenge or M01-M30) by the autopilot and\n"
          "                       print its result as one JSON line (use with --headless)\n"
          "  --screenshot FILE    render one frame to FILE as PNG\n"

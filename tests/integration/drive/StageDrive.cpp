@@ -1,5 +1,7 @@
 #include "StageDrive.h"
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -43,11 +45,11 @@ RunOutcome StageDrive::Run(int frames, std::function<void(StageDrive&)> script) 
   AppOptions options;
   options.headless = true;
   options.frames = frames;
-  options.stage = _stage;
+  if (_stage) options.stage = std::to_string(*_stage);
   options.dataDir = _dataDir.path();
   options.seed = 7;
   App app(options, {HOLM_SOURCE_DIR "/assets", HOLM_BINARY_DIR "/generated-assets"});
-  PrepareGame(app);
+  EXPECT_TRUE(PrepareGame(app)) << options.stage;
   app.AddSystem(std::make_unique<Driver>(*this));
   _script = std::move(script);
   _outcome = {};
