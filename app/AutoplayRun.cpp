@@ -14,7 +14,9 @@ AutoplayRun::AutoplayRun(App& app, std::string stage, std::FILE* out)
 // The autopilot sits down once the stage has its run controller; it starts with the next frame.
 void AutoplayRun::AfterUpdate() {
   if (_autopilot || _printed || !GameObject::Find("GameView")) return;
-  _autopilot = GameObject::Create("Autopilot")->AddComponent<Autopilot>();
+  Autopilot* autopilot = GameObject::Create("Autopilot")->AddComponent<Autopilot>();
+  autopilot->SetSkill(_skill);
+  _autopilot = autopilot;
 }
 
 void AutoplayRun::EndOfFrame() {

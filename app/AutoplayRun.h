@@ -7,6 +7,7 @@
 
 #include "engine/app/EngineSystem.h"
 #include "engine/scene/Object.h"
+#include "game/stage/AutopilotSkill.h"
 
 namespace holm {
 
@@ -20,6 +21,8 @@ class AutoplayRun : public EngineSystem {
 
   // The line goes to `out`, or nowhere when it is null (a benchmark reads line()).
   AutoplayRun(App& app, std::string stage, std::FILE* out = stdout);
+
+  void SetSkill(AutopilotSkill skill) { _skill = skill; }
 
   void AfterUpdate() override;
   void EndOfFrame() override;
@@ -36,6 +39,7 @@ class AutoplayRun : public EngineSystem {
   std::FILE* _out;
   std::string _line;
   std::chrono::steady_clock::time_point _started;
+  AutopilotSkill _skill = AutopilotSkill::Average;
   Handle<Autopilot> _autopilot;
   bool _printed = false;
 };

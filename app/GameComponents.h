@@ -14,6 +14,9 @@ void RegisterGameComponents();
 [[nodiscard]] bool PrepareGame(App& app);
 // What to tell the player when `option` ("--stage", "--autoplay") names no stage.
 std::string NoSuchStage(const char* option, const std::string& name);
+// What is wrong with the command line's autoplay options, as one line; empty when they are good or
+// absent.
+std::string AutoplayProblem(const AppOptions& options);
 // With --autoplay STAGE: starts that stage with the autopilot at the wheel. Null when the name is no
 // stage; the App keeps the run, which prints the result line.
 class AutoplayRun* PrepareAutoplay(App& app, std::FILE* out = stdout);

@@ -16,6 +16,10 @@ int main(int argc, char** argv) {
     return 0;
   }
   holm::AppOptions options = parsed.options;
+  if (const std::string problem = holm::AutoplayProblem(options); !problem.empty()) {
+    std::fprintf(stderr, "holmtrace: %s\n", problem.c_str());
+    return holm::AppOptions::kBadCommandLine;
+  }
   const bool autoplay = !options.autoplay.empty();
   if (autoplay && !options.frames) options.frames = holm::AutoplayRun::kFrameBudget;
   holm::App app(options, {HOLM_ASSETS_DIR, HOLM_GENERATED_ASSETS_DIR});
@@ -24,10 +28,6 @@ int main(int argc, char** argv) {
     return holm::AppOptions::kBadCommandLine;
   }
   holm::AutoplayRun* run = autoplay ? holm::PrepareAutoplay(app) : nullptr;
-  if (autoplay && !run) {
-    std::fprintf(stderr, "holmtrace: %s\n", holm::NoSuchStage("--autoplay", options.autoplay).c_str());
-    return holm::AppOptions::kBadCommandLine;
-  }
   const int code = app.Run();
   if (run) run->Finish();
   return code;

@@ -27,6 +27,7 @@ class Autopilot : public Behaviour {
   };
 
   void Update() override;
+  void SetSkill(AutopilotSkill skill) { _driver.SetSkill(skill); }
   // Set once the run's result is shown.
   const std::optional<Result>& result() const { return _result; }
   // The run as it stands now, for a run cut short.

@@ -21,7 +21,6 @@ constexpr float kEdgeGap = 4.5f;   // road ahead in a lane it is leaving that ma
 constexpr float kEdgeKmh = 8;      // the pace it leaves a blocked lane at
 constexpr float kCoinReach = 45;   // coins this far ahead pull the car into their lane
 constexpr float kLimitReach = 60;  // limits this far ahead already cap the pace
-constexpr float kLimitMargin = 6;  // km/h kept under a limit
 constexpr float kLightReach = 30;  // lights this far ahead are watched
 // Nothing farther than this in a straight line matters to any of the above.
 constexpr float kSightReach = 70;
@@ -92,7 +91,7 @@ float AutopilotDriver::TargetKmh(const View& view, float kmh) const {
   if (MustStopForLight(view, kmh)) return 0;
   const float from = view.at + 2;
   if (AutopilotRoad::Blocked(view.obstacles, _lane, from, view.at + kBrakeGap)) return 0;
-  float target = std::min(kCruiseKmh, LimitAhead(view) - kLimitMargin);
+  float target = std::min(_pace.cruiseKmh, LimitAhead(view) - _pace.limitMarginKmh);
   // While it crosses over, the lanes it still touches: it edges past what stands there, pulling away.
   for (const int lane : view.road.LanesTouched(view.side)) {
     if (lane == _lane) continue;
@@ -115,8 +114,8 @@ bool AutopilotDriver::MustStopForLight(const View& view, float kmh) {
   return false;
 }
 
-float AutopilotDriver::LimitAhead(const View& view) {
-  float limit = kCruiseKmh + kLimitMargin;
+float AutopilotDriver::LimitAhead(const View& view) const {
+  float limit = _pace.cruiseKmh + _pace.limitMarginKmh;
   for (const SpeedLimitObject* sign : view.sight.Limits()) {
     if (!AutopilotRoad::Near(sign->transform().position(), view.position, kSightReach)) continue;
     const float ahead = view.road.AlongOf(sign->transform().position()) - view.at;

@@ -7,6 +7,7 @@
 #include "game/stage/AutopilotControls.h"
 #include "game/stage/AutopilotRoad.h"
 #include "game/stage/AutopilotSight.h"
+#include "game/stage/AutopilotSkill.h"
 
 namespace holm {
 
@@ -14,7 +15,7 @@ class RunPlayerCar;
 
 class AutopilotDriver {
  public:
-  static constexpr float kCruiseKmh = 45;
+  void SetSkill(AutopilotSkill skill) { _pace = PaceOf(skill); }
 
   // One frame's decisions, from the car's measured place, heading and speed.
   void Drive(const RunPlayerCar& car, const AutopilotRoad& road, const AutopilotSight& sight,
@@ -36,9 +37,10 @@ class AutopilotDriver {
   void ChooseLane(const View& view);
   float TargetKmh(const View& view, float kmh) const;
   static bool MustStopForLight(const View& view, float kmh);
-  static float LimitAhead(const View& view);
+  float LimitAhead(const View& view) const;
 
   int _lane = 1;
+  AutopilotPace _pace = PaceOf(AutopilotSkill::Average);
 };
 
 }  // namespace holm

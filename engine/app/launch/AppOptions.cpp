@@ -72,6 +72,8 @@ const std::vector<OptionRule>& Rules() {
       {"--seed", true, OptionalNumber<uint64_t>(&AppOptions::seed, 0, std::numeric_limits<uint64_t>::max())},
       {"--stage", true, Value(&AppOptions::stage, "a stage")},
       {"--autoplay", true, Value(&AppOptions::autoplay, "a stage")},
+      {"--skill", true, Value(&AppOptions::skill, "careful, average or fast")},
+      {"--record", false, Flag(&AppOptions::record)},
       {"--screenshot", true, Value(&AppOptions::screenshot, "a file name")},
       {"--width", true, Number(&AppOptions::width, 1, 16384)},
       {"--height", true, Number(&AppOptions::height, 1, 16384)},
@@ -133,6 +135,9 @@ std::string AppOptions::Usage() {
          "  --stage STAGE        start at STAGE (a number, challenge or M01-M30)\n"
          "  --autoplay STAGE     play STAGE (a number, challenge or M01-M30) by the autopilot and\n"
          "                       print its result as one JSON line (use with --headless)\n"
+         "  --skill NAME         the autopilot drives careful, average (default) or fast\n"
+         "  --record             with --autoplay of a match stage: write the drive as a new\n"
+         "                       recorded drive under DATA-DIR/Json/recordData/\n"
          "  --screenshot FILE    render one frame to FILE as PNG\n"
          "  --width W            window width in pixels (default 1280)\n"
          "  --height H           window height in pixels (default 720)\n"

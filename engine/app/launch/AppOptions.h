@@ -22,6 +22,10 @@ struct AppOptions {
   std::string stage;
   // A stage the game plays by itself ("7", "challenge", "M07"); the game checks the name.
   std::string autoplay;
+  // The autopilot's skill ("careful", "average", "fast"); the game checks the name.
+  std::string skill;
+  // The game's ghost-recording mode: the run is written as a new recorded drive of its stage.
+  bool record = false;
   std::filesystem::path screenshot;
   int width = 1280;
   int height = 720;

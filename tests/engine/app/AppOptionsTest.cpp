@@ -34,6 +34,10 @@ TEST(AppOptions, GoodCommandLines) {
   EXPECT_TRUE(AppOptions::Parse({"--help"}).options.help);
   EXPECT_EQ(AppOptions::Parse({"--seed", "0"}).options.seed, 0u);
   EXPECT_EQ(AppOptions::Parse({"--autoplay", "M07"}).options.autoplay, "M07");
+  const ParsedAppOptions recording = AppOptions::Parse({"--autoplay", "M07", "--skill", "fast", "--record"});
+  EXPECT_EQ(recording.options.skill, "fast");
+  EXPECT_TRUE(recording.options.record);
+  EXPECT_FALSE(AppOptions::Parse({"--autoplay", "M07"}).options.record);
 }
 
 TEST(AppOptions, BadCommandLinesSayWhatIsWrong) {
@@ -58,6 +62,8 @@ TEST(AppOptions, BadCommandLinesSayWhatIsWrong) {
       {{"--screenshot="}, "--screenshot needs a file name"},
       {{"--autoplay="}, "--autoplay needs a stage"},
       {{"--autoplay", "--headless"}, "--autoplay needs a value"},
+      {{"--skill="}, "--skill needs careful, average or fast"},
+      {{"--record=yes"}, "--record takes no value"},
       {{"--headless=yes"}, "--headless takes no value"},
       {{"--fullscreen"}, "unknown option \"--fullscreen\""},
       {{"-h"}, "unknown option \"-h\""},
