@@ -3,7 +3,7 @@ PRESET ?= release
 BUILD_DIR := build/$(PRESET)
 JOBS ?= $(shell nproc)
 
-.PHONY: run test soak setup build bench fuzz asan clean validate
+.PHONY: run test soak setup build bench fuzz asan clean validate ghosts
 
 setup:
 	bash scripts/setup
@@ -22,6 +22,10 @@ test: build
 # The autopilot plays every stage on all cores; fails unless each is won with three stars.
 validate: build
 	tools/validate-stages --build $(BUILD_DIR) --jobs $(JOBS)
+
+# Records the computer opponents' drives: every match stage at three skills, into assets/Json/recordData.
+ghosts: build
+	tools/record-ghosts --build $(BUILD_DIR) --jobs $(JOBS)
 
 # The long runs (a thousand killed games and more), left out of `make test`.
 soak: build
