@@ -15,6 +15,7 @@
 #include "engine/resources/ResourceStore.h"
 #include "game/data/CarPathList.h"
 #include "game/stage/GameScene.h"
+#include "game/world/GhostObject.h"
 
 namespace holm {
 
@@ -31,6 +32,8 @@ std::string ReadFileText(const std::filesystem::path& file) {
 int CountEntries(const Transform& group, bool nested) {
   int count = 0;
   for (const Transform* child : group.children()) {
+    // A race's ghost joins the player's group; it is no entry of the description.
+    if (child->gameObject().GetComponent<GhostObject>()) continue;
     if (!nested || child->gameObject().name == "ArrowMObject") ++count;
     count += CountEntries(*child, true);
   }

@@ -17,6 +17,7 @@
 #include "game/stage/GameView.h"
 #include "game/stage/MapTool.h"
 #include "game/world/CarPathObject.h"
+#include "game/world/GhostObject.h"
 #include "game/world/GoalObject.h"
 #include "game/world/HighwayCarGenerator.h"
 #include "game/world/LaneMObject.h"
@@ -51,6 +52,8 @@ std::vector<std::pair<GameMode, int>> AllStages() {
 int CountEntries(const Transform& group, bool nested) {
   int count = 0;
   for (const Transform* child : group.children()) {
+    // A race's ghost joins the player's group; it is no entry of the description.
+    if (child->gameObject().GetComponent<GhostObject>()) continue;
     if (!nested || child->gameObject().name == "ArrowMObject") ++count;
     count += CountEntries(*child, true);
   }
@@ -88,7 +91,7 @@ void CurriculumShard::CheckStage(HeadlessGame& game, GameMode mode, int number) 
   ASSERT_TRUE(game.SetStage(mode, number));
   EXPECT_EQ(log.Count(path + ":"), 0) << "the loader found problems in the description";
   EXPECT_EQ(CountEntries(*game.group("Object"), false), static_cast<int>((*description)["InGameObject"].size()));
-  EXPECT_EQ(game.group("Player")->childCount(), 1);
+  EXPECT_EQ(CountEntries(*game.group("Player"), false), 1);
   if (mode == GameMode::GM_CHALLENGE) {
     EXPECT_EQ(game.group("MissionObject")->childCount(), 1) << "the challenge keeps one of its missions";
     EXPECT_LT(CountEntries(*game.group("MissionObject"), false),
