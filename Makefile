@@ -3,7 +3,7 @@ PRESET ?= release
 BUILD_DIR := build/$(PRESET)
 JOBS ?= $(shell nproc)
 
-.PHONY: run test soak setup build bench fuzz asan clean
+.PHONY: run test soak setup build bench fuzz asan clean validate
 
 setup:
 	bash scripts/setup
@@ -18,6 +18,10 @@ run: build
 
 test: build
 	ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS)
+
+# The autopilot plays every stage on all cores; fails unless each is won with three stars.
+validate: build
+	tools/validate-stages --build $(BUILD_DIR) --jobs $(JOBS)
 
 # The long runs (a thousand killed games and more), left out of `make test`.
 soak: build

@@ -1,6 +1,7 @@
 // A busy screen of 400 widgets and 2,000 glyphs: the layout pass and the draw submission of one
-// frame, still and with a HUD's usual motion (a turning wheel, a gauge, a running timer), and the
-// raycast behind one pointer event.
+// frame, still, with a HUD's usual motion (a turning wheel, a gauge, a running timer), and with
+// every label changing to another language's line each frame (all of it shaped again, from the
+// shaping cache); and the raycast behind one pointer event.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -23,6 +24,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiComponents.h"
 #include "engine/ui/UiRenderer.h"
+#include "tests/engine/ui/LanguageLines.h"
 
 namespace holm::ui {
 namespace {
@@ -30,14 +32,13 @@ namespace {
 constexpr int kPanels = 20;
 constexpr int kButtonsPerPanel = 5;
 constexpr int kIconsPerPanel = 9;
-constexpr int kGlyphsPerText = 20;
 
 struct Screenful {
   std::vector<Transform*> turning;
   std::vector<Image*> gauges;
   std::vector<Text*> timers;
+  std::vector<Text*> labels;
   int widgets = 0;
-  int glyphs = 0;
 };
 
 std::shared_ptr<Sprite> SolidSprite(const Vec4& colour) {
@@ -85,11 +86,11 @@ Screenful Build(Transform& canvas) {
       auto* text = label->AddComponent<Text>();
       text->SetFontSize(9);
       text->SetShadow(b == 0);
-      text->SetText(b == 0 ? "00:00:00 Stage 0 000" : "Stage " + std::to_string(p * 10 + b) + " Clear!!!!!");
+      text->SetText(b == 0 ? "00:00:00 Stage 0 000" : "Stage " + std::to_string(p * 10 + b) + " Clear!!!!!!!!!");
       text->SetHorizontalOverflow(HorizontalWrapMode::Overflow);
       if (b == 0) screen.timers.push_back(text);
+      screen.labels.push_back(text);
       screen.widgets += 2;
-      screen.glyphs += kGlyphsPerText;
     }
     for (int i = 0; i < kIconsPerPanel; ++i) {
       GameObject* icon = GameObject::Create("Icon", &panel->transform());
@@ -113,7 +114,32 @@ void Frame(UiRenderer& overlay, NullRenderer& renderer) {
   renderer.EndFrame();
 }
 
-void RunScreen(benchmark::State& state, bool moving) {
+enum class Motion { Still, Hud, Languages };
+
+void Animate(Screenful& screen, int frame) {
+  for (Transform* t : screen.turning) t->SetLocalEulerAngles({0, 0, frame * 3.f});
+  for (Image* gauge : screen.gauges) gauge->SetFillAmount((frame % 100) / 100.f);
+  // A timer's digits change every frame.
+  const std::string digits = std::to_string(100000 + frame);
+  for (Text* timer : screen.timers) timer->SetText(digits.substr(1, 2) + ":" + digits.substr(3, 2) + ":00 Stage 0 000");
+}
+
+void ShowLanguages(Screenful& screen, int frame) {
+  for (size_t i = 0; i < screen.labels.size(); ++i) {
+    const test::LanguageLine& line =
+        test::kLanguageLines[(i + static_cast<size_t>(frame)) % test::kLanguageLines.size()];
+    screen.labels[i]->SetLanguage(line.language);
+    screen.labels[i]->SetText(line.text);
+  }
+}
+
+int LaidGlyphs(const Screenful& screen) {
+  size_t glyphs = 0;
+  for (Text* label : screen.labels) glyphs += label->layout().glyphs.size();
+  return static_cast<int>(glyphs);
+}
+
+void RunScreen(benchmark::State& state, Motion motion) {
   Log::SetConsoleLevel(spdlog::level::warn);
   RegisterUiComponents();
   Screen::SetSize(1920, 1080);
@@ -124,24 +150,22 @@ void RunScreen(benchmark::State& state, bool moving) {
   Screenful screen = Build(root->transform());
   UiRenderer overlay;
   NullRenderer renderer;
+  if (motion == Motion::Languages) ShowLanguages(screen, 0);
   Frame(overlay, renderer);
   const long long afterFirstFrame = FontLibrary::Get().atlas().rasterizations();
+  const long long shapedInFirstFrame = FontLibrary::Get().shapedRuns();
 
   int frame = 0;
   for (auto _ : state) {
-    if (moving) {
-      ++frame;
-      for (Transform* t : screen.turning) t->SetLocalEulerAngles({0, 0, frame * 3.f});
-      for (Image* gauge : screen.gauges) gauge->SetFillAmount((frame % 100) / 100.f);
-      // A timer's digits change every frame.
-      const std::string digits = std::to_string(100000 + frame);
-      for (Text* timer : screen.timers)
-        timer->SetText(digits.substr(1, 2) + ":" + digits.substr(3, 2) + ":00 Stage 0 000");
-    }
+    ++frame;
+    if (motion == Motion::Hud) Animate(screen, frame);
+    if (motion == Motion::Languages) ShowLanguages(screen, frame);
     Frame(overlay, renderer);
   }
   state.counters["widgets"] = screen.widgets;
-  state.counters["glyphs"] = screen.glyphs;
+  state.counters["glyphs"] = LaidGlyphs(screen);
+  state.counters["runs_shaped_after_first_frame"] =
+      static_cast<double>(FontLibrary::Get().shapedRuns() - shapedInFirstFrame);
   state.counters["batches"] = overlay.batchCount();
   state.counters["triangles"] = overlay.triangleCount();
   state.counters["rasterizations_after_first_frame"] =
@@ -165,15 +189,18 @@ void BM_UiRaycast(benchmark::State& state) {
   Screen::Reset();
 }
 
-void BM_UiStillScreen(benchmark::State& state) { RunScreen(state, false); }
-void BM_UiMovingHud(benchmark::State& state) { RunScreen(state, true); }
+void BM_UiStillScreen(benchmark::State& state) { RunScreen(state, Motion::Still); }
+void BM_UiMovingHud(benchmark::State& state) { RunScreen(state, Motion::Hud); }
+void BM_UiLanguagesEveryFrame(benchmark::State& state) { RunScreen(state, Motion::Languages); }
 
 }  // namespace
 }  // namespace holm::ui
 
+using holm::ui::BM_UiLanguagesEveryFrame;
 using holm::ui::BM_UiMovingHud;
 using holm::ui::BM_UiRaycast;
 using holm::ui::BM_UiStillScreen;
 BENCHMARK(BM_UiStillScreen)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_UiMovingHud)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_UiLanguagesEveryFrame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_UiRaycast)->Unit(benchmark::kMicrosecond);

@@ -5,6 +5,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <hb.h>
+
 #include <atomic>
 
 // Private to this file, so another module's copy of stb_truetype cannot clash with it.
@@ -24,6 +26,7 @@ uint32_t NextId() {
 FontFace::FontFace() : _id(NextId()), _info(std::make_unique<stbtt_fontinfo>()) {}
 
 FontFace::~FontFace() {
+  if (_shaper) hb_font_destroy(_shaper);
   if (_mapped) munmap(const_cast<unsigned char*>(_data), _size);
 }
 
@@ -63,8 +66,15 @@ bool FontFace::Init(int faceIndex) {
   if (offset < 0 || static_cast<size_t>(offset) >= _size) return false;
   if (!stbtt_InitFont(_info.get(), _data, offset)) return false;
   stbtt_GetFontVMetrics(_info.get(), &_ascent, &_descent, &_lineGap);
-  _hasKerning = _info->kern != 0 || _info->gpos != 0;
-  return _ascent > _descent;
+  if (_ascent <= _descent) return false;
+  // The blob borrows the bytes this face keeps alive until it is destroyed.
+  hb_blob_t* blob = hb_blob_create(reinterpret_cast<const char*>(_data), static_cast<unsigned>(_size),
+                                   HB_MEMORY_MODE_READONLY, nullptr, nullptr);
+  hb_face_t* face = hb_face_create(blob, static_cast<unsigned>(faceIndex));
+  _shaper = hb_font_create(face);
+  hb_face_destroy(face);
+  hb_blob_destroy(blob);
+  return true;
 }
 
 int FontFace::FindGlyph(char32_t codePoint) const {
@@ -72,16 +82,6 @@ int FontFace::FindGlyph(char32_t codePoint) const {
 }
 
 float FontFace::EmScale(float emSize) const { return stbtt_ScaleForMappingEmToPixels(_info.get(), emSize); }
-
-int FontFace::AdvanceWidth(int glyph) const {
-  int advance = 0, bearing = 0;
-  stbtt_GetGlyphHMetrics(_info.get(), glyph, &advance, &bearing);
-  return advance;
-}
-
-int FontFace::Kerning(int first, int second) const {
-  return _hasKerning ? stbtt_GetGlyphKernAdvance(_info.get(), first, second) : 0;
-}
 
 GlyphBitmap FontFace::Rasterize(int glyph, float pixelScale) const {
   GlyphBitmap bitmap;

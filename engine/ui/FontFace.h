@@ -1,6 +1,7 @@
 #pragma once
-// One face of a font file (a .ttc holds several), read with stb_truetype. System font files are
-// mapped into memory rather than copied, so the large CJK collections cost address space only.
+// One face of a font file (a .ttc holds several): HarfBuzz shapes with it and stb_truetype draws its
+// glyphs. System font files are mapped into memory rather than copied, so the large CJK collections
+// cost address space only.
 // Fonts are trusted input: they come from the system's font packages or the game's own assets.
 #include <cstdint>
 #include <memory>
@@ -8,6 +9,7 @@
 #include <vector>
 
 struct stbtt_fontinfo;
+struct hb_font_t;
 
 namespace holm::ui {
 
@@ -41,8 +43,8 @@ class FontFace {
   int ascent() const { return _ascent; }
   int descent() const { return _descent; }
   int lineGap() const { return _lineGap; }
-  int AdvanceWidth(int glyph) const;
-  int Kerning(int first, int second) const;
+  // Shapes in font units; owned by the face.
+  hb_font_t* shaper() const { return _shaper; }
   // Coverage of the glyph at `pixelScale` pixels per font unit.
   GlyphBitmap Rasterize(int glyph, float pixelScale) const;
 
@@ -57,7 +59,7 @@ class FontFace {
   const unsigned char* _data = nullptr;
   size_t _size = 0;
   bool _mapped = false;
-  bool _hasKerning = false;
+  hb_font_t* _shaper = nullptr;
   int _ascent = 0, _descent = 0, _lineGap = 0;
 };
 

@@ -63,9 +63,16 @@ FontChain& FontLibrary::Chain(const std::string& family, bool bold, const std::s
     for (const FontFace* face : DefaultFaces(bold, lang))
       if (std::find(faces.begin(), faces.end(), face) == faces.end()) faces.push_back(face);
     if (faces.empty()) Log::Once("fonts-none", "No font could be opened; texts will show boxes");
-    chain = std::make_unique<FontChain>(std::move(faces), [this, bold](char32_t c) { return LastResort(c, bold); });
+    chain = std::make_unique<FontChain>(
+        std::move(faces), [this, bold](char32_t c) { return LastResort(c, bold); }, lang);
   }
   return *chain;
+}
+
+long long FontLibrary::shapedRuns() const {
+  long long runs = 0;
+  for (const auto& [key, chain] : _chains) runs += chain->shapedRuns();
+  return runs;
 }
 
 std::vector<const FontFace*> FontLibrary::DefaultFaces(bool bold, const std::string& language) {

@@ -26,6 +26,8 @@ class FontLibrary {
   const std::string& defaultLanguage() const { return _defaultLanguage; }
 
   GlyphAtlas& atlas() { return _atlas; }
+  // Runs HarfBuzz has shaped across every chain.
+  long long shapedRuns() const;
 
  private:
   struct Script {

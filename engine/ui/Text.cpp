@@ -125,12 +125,18 @@ void Text::SetShadowDistance(const Vec2& distance) {
 
 FontChain& Text::Fonts() const { return FontLibrary::Get().Chain(_font, _fontStyle == FontStyle::Bold, _language); }
 
-int Text::RasterPixelSize(float fontSize) const {
-  const Canvas* root = canvas();
-  const float canvasScale = root ? root->scaleFactor() : 1.f;
-  const float worldScale = std::abs(transform().lossyScale().y);
-  return GlyphAtlas::PixelSizeBucket(fontSize * canvasScale * worldScale);
+float Text::PixelsPerUnit() const {
+  const uint64_t version = transform().version();
+  if (version != _scaleSeenAt || !_scaleCanvas) {
+    _scaleCanvas = canvas();
+    _worldScale = std::abs(transform().lossyScale().y);
+    _scaleSeenAt = version;
+  }
+  const Canvas* root = _scaleCanvas.Get();
+  return (root ? root->scaleFactor() : 1.f) * _worldScale;
 }
+
+int Text::RasterPixelSize(float fontSize) const { return GlyphAtlas::PixelSizeBucket(fontSize * PixelsPerUnit()); }
 
 bool Text::MeshOutdated() const { return RasterPixelSize(_layout.fontSize) != _meshPixelSize; }
 

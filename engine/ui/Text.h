@@ -95,6 +95,7 @@ class Text : public Graphic {
  private:
   FontChain& Fonts() const;
   int RasterPixelSize(float fontSize) const;
+  float PixelsPerUnit() const;
   void AddGlyphQuads(UiMesh& mesh, int pixelSize, float unitsPerPixel, bool soft, const Vec2& offset,
                      const Vec4* colorOverride);
   void Changed();
@@ -108,6 +109,11 @@ class Text : public Graphic {
   Vec2 _shadowDistance{2, -2};
   TextLayoutResult _layout;
   int _meshPixelSize = 0;
+  // What the pixel size is made of, found again only when the transform changes: every frame asks
+  // whether the text must be rasterised anew, and the walk up to the canvas is not cheap.
+  mutable uint64_t _scaleSeenAt = 0;
+  mutable Handle<Canvas> _scaleCanvas;
+  mutable float _worldScale = 1;
 };
 
 }  // namespace holm::ui

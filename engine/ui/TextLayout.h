@@ -1,11 +1,8 @@
 #pragma once
-// Places the characters of a text in its rectangle: colour runs, per-character font fallback,
-// combining marks over their base, line breaks (hard, and at spaces or between CJK and Thai
-// characters when wrapping; inside a word only when it is wider than the line), alignment, line
-// spacing, truncation of lines that do not fit, and the best-fitting font size.
-//
-// Without full shaping: marks sit over the previous base (zero advance), and the Devanagari short-i
-// sign is moved before its consonant cluster; conjuncts and contextual forms are not formed.
+// Places the glyphs of a shaped text in its rectangle: colour runs, line breaks (hard, and where
+// the line-breaking rules allow one when wrapping; inside a word only when it is wider than the
+// line, and never inside a cluster), alignment, line spacing, truncation of lines that do not fit,
+// and the best-fitting font size.
 #include <string>
 #include <vector>
 
@@ -33,9 +30,13 @@ struct TextSettings {
 struct LaidGlyph {
   // face null: no font has the character; a box is drawn.
   GlyphRef ref;
-  // Pen position on the baseline, local units.
+  // Where the glyph is drawn from on the baseline, local units.
   Vec2 pen{0};
   Vec4 color{1};
+  // The character its cluster starts at, counted in the text without rich-text tags.
+  uint32_t cluster = 0;
+  // The line it is on, the first is 0.
+  int line = 0;
 };
 
 struct TextLayoutResult {
@@ -50,20 +51,17 @@ class TextLayout {
  public:
   static TextLayoutResult Layout(const TextSettings& settings, const Rect& rect, FontChain& fonts);
 
-  // Character classes the layout needs, exposed for tests.
-  static bool IsCombiningMark(char32_t c);
-
  private:
   struct Item {
-    char32_t codePoint = 0;
     GlyphRef ref;
+    uint32_t cluster = 0;
     Vec4 color{1};
     float advance = 0;  // ems
-    float kerning = 0;  // ems, before this item
-    bool mark = false;
+    Vec2 offset{0};     // ems
+    bool clusterStart = false;
     bool space = false;
     bool newline = false;
-    bool breakBefore = false;  // a line may start here though no space precedes
+    bool breakBefore = false;  // a line may start here when wrapping
   };
   struct Line {
     size_t begin = 0, end = 0;
@@ -74,7 +72,8 @@ class TextLayout {
   };
 
   static std::vector<Item> Shape(const TextSettings& settings, FontChain& fonts);
-  static void ReorderPreBaseSigns(std::u32string& text, std::vector<Vec4>& colors);
+  static void Characters(const TextSettings& settings, std::u32string& chars, std::vector<Vec4>& colors);
+  static size_t WrapEnd(const std::vector<Item>& items, size_t start, size_t overflow, size_t lastBreak);
   static std::vector<Line> BreakLines(const std::vector<Item>& items, float fontSize, float width, bool wrap);
   static Metrics MetricsOf(const FontChain& fonts);
   static float BlockHeight(const Metrics& m, float fontSize, float lineSpacing, int lines);

@@ -15,6 +15,11 @@ namespace holm {
 namespace {
 // Below this throttle the car coasts and rolling resistance holds it.
 constexpr float kCoastThrottle = 0.01f;
+// Past what the throttle asks for, engine braking builds up over this share of the top speed and
+// then holds, as a geared engine does: a car lifting off slows at about the same rate at any speed.
+constexpr float kOverrunRamp = 0.1f;
+
+float Overrun(float demand) { return std::clamp(demand / kOverrunRamp, -1.f, 0.f); }
 }  // namespace
 
 bool VehicleController::Accept(float value, float low, float high, float& field, const char* what) {
@@ -106,11 +111,11 @@ float VehicleController::DriveForce(float speed) const {
   // The throttle asks for a share of the top speed; short of it the engine pulls, past it it holds back.
   if (_throttle > 0) {
     const float demand = _throttle - speed / _settings.maxForwardSpeed;
-    return demand > 0 ? pull * std::min(demand, 1.f) : pull * demand * _settings.engineBraking;
+    return demand > 0 ? pull * std::min(demand, 1.f) : pull * Overrun(demand) * _settings.engineBraking;
   }
   if (_throttle < 0) {
     const float demand = -_throttle + speed / _settings.maxReverseSpeed;
-    return demand > 0 ? -pull * std::min(demand, 1.f) : -pull * demand * _settings.engineBraking;
+    return demand > 0 ? -pull * std::min(demand, 1.f) : -pull * Overrun(demand) * _settings.engineBraking;
   }
   const float top = speed >= 0 ? _settings.maxForwardSpeed : _settings.maxReverseSpeed;
   return -pull * _settings.engineBraking * std::clamp(speed / top, -1.f, 1.f);

@@ -10,7 +10,7 @@ struct VehicleSettings {
   float maxForwardSpeed = 20;        // m/s under full throttle: the drive force fades to nothing at it
   float maxReverseSpeed = 6;         // m/s
   float acceleration = 5;            // m/s^2 of full-throttle pull from standstill (force = this x mass)
-  float engineBraking = 0.1f;        // 0..1 of the drive force holding back when the throttle asks for less speed
+  float engineBraking = 0.1f;        // 0..1 of full-throttle pull holding back past the asked-for speed
   float maxBrakeForce = 2000;        // N at full brake on a wheel carrying the mean load
   float brakeForceToMaxSlip = 4000;  // N at which a braked wheel locks and slides
   float tireFriction = 1;            // peak friction coefficient of the tyres

@@ -60,6 +60,11 @@ std::vector<std::string> TextData::GetLanguage(int languageCode) const {
   return this->*kFields[static_cast<size_t>(languageCode)].list;
 }
 
+std::string TextData::ListName(int languageCode) {
+  if (languageCode < 0 || languageCode >= static_cast<int>(kFields.size())) return {};
+  return kFields[static_cast<size_t>(languageCode)].member;
+}
+
 std::vector<std::string> TextData::GetLanguage(const std::string& language) const {
   for (const Field& field : kFields)
     if (language == field.language) return this->*field.list;

@@ -19,6 +19,8 @@ class TextData {
   std::vector<std::string> GetLanguage(int languageCode) const;
   // The list of a language text ("ko", "en", ..., "in" for Indonesian); a new empty list for any other.
   std::vector<std::string> GetLanguage(const std::string& language) const;
+  // The name of a LANGUAGE value's list ("zh_TW"); empty outside 0..15.
+  static std::string ListName(int languageCode);
 
   std::vector<std::string> ko, en, ja, zh_CN, zh_TW, de, it, es, fr, id, pt, vi, tr, th, ru, hi;
 

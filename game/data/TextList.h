@@ -69,9 +69,20 @@ enum class TextList : int32_t {
   OPTION_DEVICE_LANGUAGE = 57,
   OPTION_REWARD_CODE = 58,
   OPTION_FULL_SCREEN = 59,
+  // What ended a run, on the orbit view and the failed result.
+  END_CLEAR = 60,
+  END_CRASH = 61,
+  END_RED_LIGHT = 62,
+  END_SPEEDING = 63,
+  END_TIME_UP = 64,
+  END_FELL_OFF = 65,
+  // The game service's lists.
+  SERVICE_STAGES_CLEARED = 66,
+  SERVICE_CARS_BOUGHT = 67,
+  SERVICE_STARS = 68,
 };
 
 // Every language list holds at least this many texts.
-constexpr int kTextListCount = 60;
+constexpr int kTextListCount = 69;
 
 }  // namespace holm

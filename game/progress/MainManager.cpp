@@ -6,9 +6,11 @@
 #include "engine/platform/DataDirectory.h"
 #include "engine/platform/Screen.h"
 #include "engine/resources/ResourceStore.h"
+#include "engine/ui/FontLibrary.h"
 #include "game/data/ACHIEVEMENT.h"
 #include "game/data/CarOpenType.h"
 #include "game/data/LEADERBOARD.h"
+#include "game/data/TextData.h"
 #include "game/data/TextManager.h"
 #include "game/progress/AdsPacing.h"
 #include "game/progress/CarRules.h"
@@ -101,6 +103,8 @@ void MainManager::ApplyLanguage() {
   const int chosen = GetChosenLanguage();
   language = chosen == HardWareInfo::kDeviceLanguage ? _deviceLanguage : static_cast<LANGUAGE>(chosen);
   TextManager::Instance()->ReadTextData(static_cast<int>(language));
+  // Han characters differ between Japan, mainland China and Taiwan; texts draw the player's.
+  ui::FontLibrary::Get().SetDefaultLanguage(TextData::ListName(static_cast<int>(language)));
 }
 
 // The window keeps the 1280 x 720 design size, never dims and caps at 60 frames per second by its

@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Sprite.h"
+#include "game/data/LANGUAGE.h"
 #include "game/data/MetaInfo.h"
 #include "game/progress/MainManager.h"
 #include "game/screens/ScrollItem_Car.h"
@@ -61,6 +62,13 @@ void ShowFlag(const Handle<ui::Image>& image, const std::string& nation) {
   flag->gameObject().SetActive(sprite != nullptr);
 }
 
+// A language outside the list shows the English pictures.
+std::string LanguageSuffix(int language) {
+  const auto& codes = MetaInfo::languageStrList;
+  const bool known = language >= 0 && language < static_cast<int>(codes.size());
+  return codes[static_cast<size_t>(known ? language : static_cast<int>(LANGUAGE::EN))];
+}
+
 std::string Added(int amount) { return "+" + std::to_string(amount); }
 
 // The last stage there is to go on to: the table's, as far as the game has stage numbers.
@@ -110,14 +118,66 @@ void GameResultPopup::SetChild() {
   btnRetry = FindChildComponent<ui::Button>(&root, "pnlBtns/btnRetry");
   btnContinue = FindChildComponent<ui::Button>(&root, "pnlBtns/btnContinue");
   lblContinue = FindChildComponent<ui::Text>(&root, "pnlBtns/btnContinue/lblContinue");
+  lblReason = FindChildComponent<ui::Text>(&root, "pnlStage/pnlStage_Lose/lblReason");
   btnNext = FindChildComponent<ui::Button>(&root, "pnlBtns/btnNext");
   ptcAddGold = ObjectAt(root, "ptcAddGold");
+  btnVideoReward = FindChildComponent<ui::Button>(&root, "pnlRewardBtn/btnVideoReward");
+  btnVideoReward_Continue = FindChildComponent<ui::Button>(&root, "pnlRewardBtn/btnVideoReward_Continue");
   scrollList_Car = FindChildComponent<ScrollList_Car>(&root, "pnlStage/scrollList_Car");
   WireButton(btnExit.Get(), &GameResultPopup::OnClickExit);
   WireButton(btnRetry.Get(), &GameResultPopup::OnClickRetry);
   WireButton(btnContinue.Get(), &GameResultPopup::OnClickContinue);
   WireButton(btnNext.Get(), &GameResultPopup::OnClickNext);
   WireButton(btnShare.Get(), &GameResultPopup::OnClickShare);
+  WireButton(btnVideoReward.Get(), &GameResultPopup::OnClickVideoReward);
+  WireButton(btnVideoReward_Continue.Get(), &GameResultPopup::OnClickVideoRewardContinue);
+  SetVideoImages();
+  FollowBridge();
+}
+
+std::string GameResultPopup::VideoRewardImage(int language) {
+  return std::string("Sprites_2/04_language/ad_reward/result/result_bt_adreward_") + LanguageSuffix(language);
+}
+
+std::string GameResultPopup::VideoContinueImage(int language) {
+  return std::string("Sprites_2/04_language/ad_reward/continue_ad/continue_ad_") + LanguageSuffix(language);
+}
+
+void GameResultPopup::SetVideoImages() {
+  const int language =
+      MainManager::HasInstance() ? static_cast<int>(MainManager::Instance()->language) : static_cast<int>(LANGUAGE::EN);
+  if (ui::Button* video = btnVideoReward.Get())
+    if (auto* image = video->gameObject().GetComponent<ui::Image>())
+      image->SetSprite(ui::Sprite::Load(VideoRewardImage(language)));
+  if (ui::Button* video = btnVideoReward_Continue.Get())
+    if (auto* image = video->gameObject().GetComponent<ui::Image>())
+      image->SetSprite(ui::Sprite::Load(VideoContinueImage(language)));
+}
+
+void GameResultPopup::FollowBridge() {
+  if (!_followers.empty()) return;
+  Handle<GameResultPopup> self(this);
+  _followers.Follow(RECVTYPE::ADS_READY, [self](int, const std::vector<std::string>&) {
+    if (GameResultPopup* popup = self.Get()) {
+      popup->Refresh_Gold(MainManager::Instance()->GetUserGold(), true);
+      popup->Refresh_RewardBtns();
+    }
+  });
+  _followers.Follow(RECVTYPE::ADS_REWARD, [self](int, const std::vector<std::string>&) {
+    if (GameResultPopup* popup = self.Get()) popup->OnAdsReward();
+  });
+  for (RECVTYPE disconnect : {RECVTYPE::GAME_SELFDISCONNECT, RECVTYPE::GAME_ENEMYDISCONNECT})
+    _followers.Follow(disconnect, [self](int, const std::vector<std::string>&) {
+      GameResultPopup* popup = self.Get();
+      if (popup && UIManager::Instance()->IsTopView(GetViewName())) popup->Refresh_Multi();
+    });
+}
+
+void GameResultPopup::OnAdsReward() {
+  MainManager* main = MainManager::Instance();
+  if (main->GetAdRewardValue(0) == static_cast<int>(ADREWARDTYPE::CONTINUE)) return RunAdsContinue();
+  Refresh_Gold(main->GetUserGold(), true);
+  Refresh_RewardBtns();
 }
 
 void GameResultPopup::WireButton(ui::Button* button, void (GameResultPopup::*handler)()) {
@@ -140,6 +200,7 @@ void GameResultPopup::ReadOptions(const Options& options) {
   _prevLevel = options.Get<float>("prevLevel", _prevLevel);
   _time = options.Get<int>("time", _time);
   _continue = options.Get<int>("continue", _continue);
+  _reason = options.Get<std::string>("reason", _reason);
   _isRealMulti = options.Get<bool>("isRealMulti", _isRealMulti);
   _name1 = options.Get<std::string>("name1", _name1);
   _nation1 = options.Get<std::string>("nation1", _nation1);
@@ -204,6 +265,7 @@ void GameResultPopup::LayoutStageFailure() {
               .sound = kLoseSound,
               .cars = false});
   SetText(lblContinue, std::to_string(_continue));
+  SetText(lblReason, _reason);
   Refresh_Gold(MainManager::HasInstance() ? MainManager::Instance()->GetUserGold() : _gold, true);
   LayoutStageCommon();
 }
@@ -346,6 +408,10 @@ void GameResultPopup::AnimateStar(int index) {
     AudioManager::Instance()->PlaySFX(kStarSound);
     if (GameResultPopup* popup = self.Get()) popup->Refresh_RewardBtns();
   });
+  // A landing star still fading in keeps the panel hidden; the last one to finish shows it.
+  sequence.OnComplete([self] {
+    if (GameResultPopup* popup = self.Get()) popup->Refresh_RewardBtns();
+  });
   sequence.SetUpdate(true);
 }
 
@@ -355,7 +421,15 @@ bool GameResultPopup::isStarAnimating() const {
   return false;
 }
 
-void GameResultPopup::Refresh_RewardBtns() { SetActive(pnlRewardBtn, false); }
+void GameResultPopup::Refresh_RewardBtns() {
+  if (_mode == GameMode::GM_MULTI) return SetActive(pnlRewardBtn, false);
+  SetActive(pnlRewardBtn, !isStarAnimating());
+  SetActive(btnVideoReward, !_isAdsRewardContinueOpen);
+  SetActive(btnVideoReward_Continue, _isAdsRewardContinueOpen);
+  const bool ready = MainManager::HasInstance() && MainManager::Instance()->GetReadyVideoAds();
+  for (ui::Button* video : {btnVideoReward.Get(), btnVideoReward_Continue.Get()})
+    if (video) video->SetInteractable(ready);
+}
 
 void GameResultPopup::Refresh_Multi() {
   ui::Button* retry = btnRetry.Get();
@@ -411,6 +485,19 @@ void GameResultPopup::OnClickNext() {
 
 void GameResultPopup::OnClickContinue() {
   if (Press(btnContinue.Get(), kConfirmSound)) CloseWith(_next);
+}
+
+void GameResultPopup::OnClickVideoReward() {
+  if (Press(btnVideoReward.Get(), kConfirmSound)) ShowVideo(ADREWARDTYPE::GOLD);
+}
+
+void GameResultPopup::OnClickVideoRewardContinue() {
+  if (Press(btnVideoReward_Continue.Get(), kConfirmSound)) ShowVideo(ADREWARDTYPE::CONTINUE);
+}
+
+void GameResultPopup::ShowVideo(ADREWARDTYPE type) {
+  MainManager::Instance()->ShowVideoAds(type, kVideoGold, 0);
+  Refresh_RewardBtns();
 }
 
 void GameResultPopup::OnClickShare() {

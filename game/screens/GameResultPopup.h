@@ -12,8 +12,10 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/data/ADREWARDTYPE.h"
 #include "game/data/GameMode.h"
 #include "game/screens/ScrollList_Car.h"
+#include "game/services/BridgeFollowers.h"
 #include "game/ui/ViewBase.h"
 
 namespace holm {
@@ -31,6 +33,7 @@ class GameResultPopup : public ViewBase {
   static constexpr float kStarPauseStep = 0.2f;
   static constexpr float kStarFadeSeconds = 0.5f;
   static constexpr float kStarLandSeconds = 0.25f;
+  static constexpr int kVideoGold = 30;
 
   static void Describe(ComponentTypeBuilder<GameResultPopup>& t) { ViewBase::Describe(t); }
 
@@ -54,20 +57,33 @@ class GameResultPopup : public ViewBase {
   void OnClickNext();
   void OnClickContinue();
   void OnClickShare();
+  void OnClickVideoReward();
+  void OnClickVideoRewardContinue();
+  // The two video buttons' pictures in a language (an index of MetaInfo::languageStrList).
+  static std::string VideoRewardImage(int language);
+  static std::string VideoContinueImage(int language);
 
   bool isStarAnimating() const;
 
   Handle<GameObject> pnlRewardBtn, pnlAddGold, pnlStage, pnlStar, pnlStage_Win, pnlStage_Lose;
   Handle<GameObject> pnlChallenge, pnlChallenge_Lose, pnlMulti, ptcAddGold, imgGoldObject;
   Handle<ui::Text> lblGold, lblAddGold, lblStageNum, lblRemainTime, lblChallenge, lblContinue;
+  // What ended a failed stage run.
+  Handle<ui::Text> lblReason;
   Handle<ui::Text> lblName1, lblName2;
   Handle<ui::Image> imgFlag1, imgFlag2;
   std::array<Handle<ui::Image>, kStarCount> effStar;
   Handle<ui::Button> btnExit, btnRetry, btnContinue, btnNext, btnShare;
+  Handle<ui::Button> btnVideoReward, btnVideoReward_Continue;
   Handle<ScrollList_Car> scrollList_Car;
 
  private:
   void ReadOptions(const Options& options);
+  void SetVideoImages();
+  // Redraws on the bridge's ad and reward answers while the screen exists.
+  void FollowBridge();
+  void OnAdsReward();
+  void ShowVideo(ADREWARDTYPE type);
   void WireButton(ui::Button* button, void (GameResultPopup::*handler)());
   // What one layout shows; the rest is hidden (retry is always there).
   struct Panels {
@@ -104,6 +120,7 @@ class GameResultPopup : public ViewBase {
   float _prevLevel = -1;
   int _time = 0;
   int _continue = 0;
+  std::string _reason;
   bool _isRealMulti = false;
   std::string _name1, _nation1, _name2, _nation2;
   bool _isAdsRewardContinueOpen = false;
@@ -111,6 +128,7 @@ class GameResultPopup : public ViewBase {
 
   Sequence _goldTween, _challengeTween;
   std::array<Sequence, kStarCount> _starSequences;
+  BridgeFollowers _followers;
 };
 
 }  // namespace holm

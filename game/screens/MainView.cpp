@@ -115,6 +115,21 @@ void MainView::SetChild() {
   Wire(btnChallenge, &MainView::OnClickChallenger);
   Wire(btnMulti, &MainView::OnClickMultir);
   SetChildManually();
+  FollowBridge();
+}
+
+void MainView::FollowBridge() {
+  if (!_followers.empty()) return;
+  Handle<MainView> self(this);
+  _followers.Follow({RECVTYPE::ADS_READY, RECVTYPE::ADS_REWARD, RECVTYPE::INAPP_PURCHASE}, [self] {
+    if (MainView* view = self.Get()) view->Refresh();
+  });
+  _followers.Follow({RECVTYPE::SAVEDGAME_LOAD}, [self] {
+    if (MainView* view = self.Get()) {
+      view->Refresh();
+      view->Refresh_ItemList();
+    }
+  });
 }
 
 void MainView::SetChildManually() {
@@ -161,7 +176,9 @@ void MainView::Refresh() {
   ShowObject(imgAdOff, !ready);
   SetText(lblGold, main->GetUserGold());
   SetText(lblStar, main->GetTotalStar());
-  ShowWidget(imgOpening, main->isFirstMainView);
+  // An opening on screen waits for a start button: a redraw on an ad or a purchase keeps it.
+  if (main->isFirstMainView) _openingWaits = true;
+  ShowWidget(imgOpening, _openingWaits);
   if (main->isFirstMainView) {
     main->isFirstMainView = false;
     ShowOpening();
@@ -257,7 +274,10 @@ void MainView::CloseOpening(const Handle<ui::Button>& pressed) {
       .SetUpdate(true)
       .SetTarget(group)
       .OnComplete([self] {
-        if (MainView* view = self.Get()) view->Refresh();
+        if (MainView* view = self.Get()) {
+          view->_openingWaits = false;
+          view->Refresh();
+        }
       });
 }
 

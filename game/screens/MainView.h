@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "game/data/LANGUAGE.h"
 #include "game/screens/ScrollList_Stage.h"
+#include "game/services/BridgeFollowers.h"
 #include "game/ui/ViewBase.h"
 
 namespace holm {
@@ -78,6 +79,11 @@ class MainView : public ViewBase {
   void OnReturnKey();
   void ReadDebugKeys();
   void CheckRecord();
+  // Redraws on the bridge's ad, reward, purchase and saved-game answers while the lobby exists.
+  void FollowBridge();
+
+  BridgeFollowers _followers;
+  bool _openingWaits = false;
 };
 
 }  // namespace holm

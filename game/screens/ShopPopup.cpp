@@ -89,6 +89,7 @@ void ShopPopup::SetChild() {
   carList = At<ScrollList_Car2>(root, "imgPopup/GaragePanel/pnlList/ScrollList_Car");
   BindRows(root);
   WireAll();
+  FollowBridge();
 }
 
 void ShopPopup::BindRows(Transform& root) {
@@ -140,6 +141,24 @@ void ShopPopup::Initialize(const Options& options) {
   DelayedExecutor(0, "CenterCarList", [self] {
     if (ShopPopup* shop = self.Get()) shop->CenterCarList();
   });
+}
+
+void ShopPopup::FollowBridge() {
+  if (!_followers.empty()) return;
+  Handle<ShopPopup> self(this);
+  auto refresh = [self] {
+    if (ShopPopup* shop = self.Get()) shop->Refresh();
+  };
+  _followers.Follow({RECVTYPE::ADS_READY, RECVTYPE::INAPP_PURCHASE}, refresh);
+  _followers.Follow(RECVTYPE::ADS_REWARD, [self](int, const std::vector<std::string>&) {
+    if (ShopPopup* shop = self.Get()) shop->OnAdsReward();
+  });
+}
+
+void ShopPopup::OnAdsReward() {
+  const MainManager* main = MainManager::Instance();
+  if (main->GetAdRewardValue(0) != static_cast<int>(ADREWARDTYPE::UPGRADE)) return Refresh();
+  ShowUpgradeEffect(main->GetAdRewardValue(1), main->GetAdRewardValue(2));
 }
 
 void ShopPopup::CenterCarList() {

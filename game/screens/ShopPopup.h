@@ -13,6 +13,7 @@
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
 #include "game/screens/ScrollList_Car2.h"
+#include "game/services/BridgeFollowers.h"
 #include "game/ui/ViewBase.h"
 
 namespace holm {
@@ -78,8 +79,12 @@ class ShopPopup : public ViewBase {
   void ShowRow(int g, int k, bool owned, bool ready);
   void ToGoldTab();
   void CenterCarList();
+  // Redraws on the bridge's ad, reward and purchase answers while the shop exists.
+  void FollowBridge();
+  void OnAdsReward();
 
   int _garageIndex = -1;
+  BridgeFollowers _followers;
   LambdaFunc _exit = [] {};
 };
 

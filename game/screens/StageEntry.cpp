@@ -12,14 +12,18 @@ namespace holm {
 namespace {
 
 int requestedStage = 1;
+GameMode requestedMode = GameMode::GM_STAGE;
 
-bool StageExists(int stageNumber) {
-  return ResourceStore::Get().Resolve("Json/mapData/" + std::to_string(stageNumber), {".json"}).has_value();
+bool StageExists(GameMode mode, int stageNumber) {
+  return ResourceStore::Get().Resolve(GameScene::GetStageDataPath(mode, stageNumber), {".json"}).has_value();
 }
 
 }  // namespace
 
-void StageEntry::Request(int stageNumber) { requestedStage = stageNumber; }
+void StageEntry::Request(int stageNumber, GameMode mode) {
+  requestedStage = stageNumber;
+  requestedMode = mode;
+}
 
 void StageEntry::Start() {
   // The first touch runs the start-up sequence.
@@ -27,12 +31,13 @@ void StageEntry::Start() {
   // Like every scene script, it starts on an empty view stack, which also covers the load.
   UIManager::Instance()->Cleanse();
   SceneLoader* loader = SceneLoader::Instance();
-  if (!StageExists(requestedStage)) {
-    Log::Error("There is no stage {}; starting in the lobby", requestedStage);
+  if (!StageExists(requestedMode, requestedStage)) {
+    Log::Error("There is no stage {}; starting in the lobby",
+               GameScene::GetStageDataPath(requestedMode, requestedStage));
     loader->SceneLoad(MainScene::GetScenePath(), 0, GameMode::GM_STAGE, false);
     return;
   }
-  loader->SceneLoad(GameScene::GetScenePath(), requestedStage, GameMode::GM_STAGE, false);
+  loader->SceneLoad(GameScene::GetScenePath(), requestedStage, requestedMode, false);
 }
 
 }  // namespace holm

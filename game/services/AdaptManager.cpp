@@ -1,5 +1,6 @@
 #include "game/services/AdaptManager.h"
 
+#include <algorithm>
 #include <charconv>
 #include <optional>
 #include <string_view>
@@ -217,11 +218,31 @@ void AdaptManager::Receive(RECVTYPE type, int intData, const std::vector<std::st
   }
   const auto receiver = _receivers.find(type);
   if (receiver != _receivers.end() && receiver->second) receiver->second(intData, strData);
+  RunFollowers(type, intData, strData);
+}
+
+void AdaptManager::RunFollowers(RECVTYPE type, int intData, const std::vector<std::string>& strData) {
   const auto followers = _followers.find(type);
   if (followers == _followers.end()) return;
-  // A follower may add followers; run the ones present now.
-  const std::vector<Receiver> current = followers->second;
-  for (const Receiver& follower : current) follower(intData, strData);
+  // A follower may add or remove followers; run the ones present now that are still there.
+  const auto current = followers->second;
+  for (const auto& [id, follower] : current)
+    if (HasFollower(type, id)) follower(intData, strData);
+}
+
+AdaptManager::FollowerId AdaptManager::AddFollower(RECVTYPE type, Receiver follower) {
+  _followers[type].emplace_back(++_lastFollowerId, std::move(follower));
+  return _lastFollowerId;
+}
+
+void AdaptManager::RemoveFollower(FollowerId id) {
+  for (auto& [type, list] : _followers) std::erase_if(list, [id](const auto& entry) { return entry.first == id; });
+}
+
+bool AdaptManager::HasFollower(RECVTYPE type, FollowerId id) const {
+  const auto list = _followers.find(type);
+  if (list == _followers.end()) return false;
+  return std::any_of(list->second.begin(), list->second.end(), [id](const auto& entry) { return entry.first == id; });
 }
 
 }  // namespace holm

@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/data/MonoSingleton.h"
@@ -36,8 +37,14 @@ class AdaptManager : public MonoSingleton<AdaptManager> {
   // Replaces the receiver of `type`; answers of a kind nobody takes are ignored.
   void SetReceiver(RECVTYPE type, Receiver receiver) { _receivers[type] = std::move(receiver); }
   // Runs after the receiver of `type`: the screens that show what the answer changed refresh here.
-  void AddFollower(RECVTYPE type, Receiver follower) { _followers[type].push_back(std::move(follower)); }
+  // The id takes the follower back out (a screen that goes away must, see BridgeFollowers).
+  using FollowerId = uint64_t;
+  FollowerId AddFollower(RECVTYPE type, Receiver follower);
+  void RemoveFollower(FollowerId id);
   void ClearFollowers(RECVTYPE type) { _followers.erase(type); }
+  // Only the followers of `type`: a change made on the game's own side that the screens show as
+  // they show that answer (a restored cloud copy redraws as a loaded saved game does).
+  void RunFollowers(RECVTYPE type, int intData = 0, const std::vector<std::string>& strData = {});
 
   // The three forms of the native side's "recv".
   void send(SENDTYPE type, int number1 = 0, int number2 = 0, int number3 = 0);
@@ -101,12 +108,14 @@ class AdaptManager : public MonoSingleton<AdaptManager> {
   void DeliverToReceiver(const std::string& receiver, const std::string& message);
   void ToMatchManager(SENDTYPE type, int number1, const std::string& data);
   bool HasBridge(SENDTYPE type) const;
+  bool HasFollower(RECVTYPE type, FollowerId id) const;
 
   std::unique_ptr<INativeBridge> _bridge;
   MatchRequestHandler _matchRequests;
   std::function<int()> _recordVersion;
   std::map<RECVTYPE, Receiver> _receivers;
-  std::map<RECVTYPE, std::vector<Receiver>> _followers;
+  std::map<RECVTYPE, std::vector<std::pair<FollowerId, Receiver>>> _followers;
+  FollowerId _lastFollowerId = 0;
 };
 
 }  // namespace holm

@@ -1,6 +1,7 @@
 #include "game/services/GPGSManager.h"
 
 #include <cstdlib>
+#include <memory>
 
 #include "engine/core/Log.h"
 #include "engine/core/Options.h"
@@ -11,6 +12,7 @@
 #include "game/services/FolderCloudStore.h"
 #include "game/services/HttpClient.h"
 #include "game/services/HttpCloudStore.h"
+#include "game/services/ProfilePopup.h"
 #include "game/ui/UIManager.h"
 
 namespace holm {
@@ -56,9 +58,32 @@ void GPGSManager::SignInSilently() {
 
 void GPGSManager::SignIn(int followUp) {
   signInWith = followUp;
-  // The first sign-in makes the profile; its name is taken this once.
-  if (_service && !_service->HasProfile())
-    _service->CreateProfile(Settings::Get().GetString("profile.name", DefaultName()));
+  if (_service && !_service->HasProfile()) return AskProfile();
+  signinSuccess(_service && _service->SignIn());
+}
+
+void GPGSManager::AskProfile() {
+  // The first sign-in makes the profile; its name is taken this once. A name set in the settings
+  // (an installer's, a test's) is taken without asking.
+  const Settings& settings = Settings::Get();
+  if (settings.HasKey("profile.name")) return MakeProfile(settings.GetString("profile.name"));
+  // The dialog is hidden (kept) by the time its "ok" runs: the name is read from it through this.
+  auto dialog = std::make_shared<Handle<ProfilePopup>>();
+  Options options;
+  options.Set("name", DefaultName());
+  options.Set("ok", LambdaFunc([dialog] {
+                ProfilePopup* popup = dialog->Get();
+                GPGSManager::Instance()->MakeProfile(popup ? popup->name() : DefaultName());
+              }));
+  options.Set("cancel", LambdaFunc([] { GPGSManager::Instance()->signinSuccess(false); }));
+  ViewBase* shown = UIManager::Instance()->Show(ProfilePopup::GetViewName(), options);
+  if (!shown) return MakeProfile(DefaultName());
+  *dialog = Handle<ProfilePopup>(dynamic_cast<ProfilePopup*>(shown));
+}
+
+void GPGSManager::MakeProfile(const std::string& name) {
+  // An unusable name makes no profile, so the sign-in fails.
+  if (_service && !_service->HasProfile()) _service->CreateProfile(name);
   signinSuccess(_service && _service->SignIn());
 }
 
@@ -109,7 +134,9 @@ void GPGSManager::CloudSignIn() {
   }
   Log::Info("User signed in successfully: {0} ({1})", _service->displayName(), user);
   if (!_keeper || !_store) return;
-  std::make_shared<CloudSave>(_store, _keeper)->Sync(user);
+  std::make_shared<CloudSave>(_store, _keeper)->Sync(user, [](CloudSave::Outcome outcome) {
+    if (outcome == CloudSave::Outcome::RESTORED) AdaptManager::Instance()->RunFollowers(RECVTYPE::SAVEDGAME_LOAD);
+  });
 }
 
 void GPGSManager::RunFollowUp() {

@@ -46,6 +46,9 @@ class GPGSManager : public KeptInstance<GPGSManager> {
  private:
   // Success raises LOGIN, signs in to the cloud and runs the follow-up (which keeps its value).
   void signinSuccess(bool isSuccess);
+  // Asks the display name in the profile dialog, once; cancelling fails the sign-in.
+  void AskProfile();
+  void MakeProfile(const std::string& name);
   void CloudSignIn();
   void RunFollowUp();
   std::shared_ptr<ICloudStore> StoreFromSettings() const;

@@ -28,8 +28,9 @@ std::vector<std::string> Fields(const std::string& data) {
 }
 
 bool IsInteger(const std::string& text) {
-  return !text.empty() && text.size() < 10 &&
-         std::all_of(text.begin() + (text[0] == '-' ? 1 : 0), text.end(),
+  const size_t digits = !text.empty() && text[0] == '-' ? 1 : 0;
+  return text.size() > digits && text.size() < 10 &&
+         std::all_of(text.begin() + static_cast<std::ptrdiff_t>(digits), text.end(),
                      [](unsigned char c) { return std::isdigit(c); });
 }
 

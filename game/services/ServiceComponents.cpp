@@ -5,6 +5,7 @@
 #include "game/services/HouseAdCard.h"
 #include "game/services/HouseAdMiddle.h"
 #include "game/services/NativeToast.h"
+#include "game/services/ProfilePopup.h"
 #include "game/services/StoreConfirmPopup.h"
 
 namespace holm {
@@ -15,6 +16,7 @@ void RegisterServiceComponents() {
   registry.Add<HouseAdCard>("HouseAdCard");
   registry.Add<HouseAdMiddle>("HouseAdMiddle");
   registry.Add<NativeToast>("NativeToast");
+  registry.Add<ProfilePopup>("ProfilePopup");
   registry.Add<StoreConfirmPopup>("StoreConfirmPopup");
 }
 

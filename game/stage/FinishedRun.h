@@ -1,5 +1,7 @@
 #pragma once
 // What a finished run hands to its result: decided once the ghost's verdict and the crash rule are in.
+#include <string>
+
 #include "engine/core/Options.h"
 #include "game/data/GameMode.h"
 
@@ -9,6 +11,8 @@ struct FinishedRun {
   GameMode mode = GameMode::GM_STAGE;
   int stageNumber = 0;
   bool won = false;
+  // What ended it, in the player's language.
+  std::string reason;
   // Stars lit when the run ended (1 to 3).
   int litStars = 1;
   // Remaining seconds.

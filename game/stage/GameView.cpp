@@ -16,6 +16,7 @@
 #include "game/stage/NoticeSign.h"
 #include "game/stage/ResultPresenter.h"
 #include "game/stage/RunEnd.h"
+#include "game/stage/RunText.h"
 #include "game/stage/SpeedGauges.h"
 #include "game/ui/UIManager.h"
 #include "game/world/CameraKind.h"
@@ -78,6 +79,19 @@ void GameView::SetChild() {
       if (GameView* view = self.Get()) (view->*handler)();
     });
   }
+  FollowDisconnects();
+}
+
+void GameView::FollowDisconnects() {
+  if (!_followers.empty()) return;
+  Handle<GameView> self(this);
+  const std::pair<RECVTYPE, GameAction> disconnects[] = {
+      {RECVTYPE::GAME_SELFDISCONNECT, GameAction::GA_SELFDISCONNECT},
+      {RECVTYPE::GAME_ENEMYDISCONNECT, GameAction::GA_ENEMYDISCONNECT}};
+  for (const auto& [event, action] : disconnects)
+    _followers.Follow(event, [self, action = action](int, const std::vector<std::string>&) {
+      if (GameView* view = self.Get()) view->RunGameAction(action);
+    });
 }
 
 void GameView::SetChild2() {
@@ -193,7 +207,11 @@ bool GameView::ClockHeld() const {
 
 // ---- reports from the world ----
 
-void GameView::AddCrashCount(const Vec3& crashPoint) {
+void GameView::AddCrashCount(const Vec3& crashPoint) { CountFault(crashPoint, RunFault::Crash); }
+
+void GameView::AddFault(const Vec3& point, RunFault fault) { CountFault(point, fault); }
+
+void GameView::CountFault(const Vec3& crashPoint, RunFault fault) {
   PlaySFX("Sounds/SFX/GS11");
   if (_clock.itemTime() == 0)
     if (GameObject* effect = Instantiate("Prefabs/Particle/Particle_Crash")) {
@@ -202,6 +220,7 @@ void GameView::AddCrashCount(const Vec3& crashPoint) {
     }
   if (_gP != GamePhase::GP_PLAYING) return;
   ++_crashCount;
+  _ending.Fault(fault);
   AfterChange();
 }
 
@@ -209,6 +228,7 @@ void GameView::GetItem(ItemType type, int itemIndex) {
   switch (type) {
     case ItemType::coin:
       PlaySFX("Sounds/SFX/Sn7");
+      ++_pickedCoinCount;
       if (_gameMode == GameMode::GM_CHALLENGE)
         ++_missionClearCount;
       else
@@ -322,9 +342,12 @@ void GameView::GameClear() {
   SetPauseObject(true);
   SetShowUi(false, false);
   Handle<GameView> self(this);
-  ShowOrExit("CameraMovePopup", Options().Set("exit", LambdaFunc([self] {
-                                                if (GameView* view = self.Get()) view->ShowResult();
-                                              })));
+  Options orbit;
+  orbit.Set("comment", RunText(endingReason()));
+  orbit.Set("exit", LambdaFunc([self] {
+              if (GameView* view = self.Get()) view->ShowResult();
+            }));
+  ShowOrExit("CameraMovePopup", orbit);
 }
 
 void GameView::Continue(const Options& options) {
@@ -344,6 +367,7 @@ void GameView::Continue(const Options& options) {
   }
   Time::SetTimeScale(1);
   _crashCount = 0;
+  _ending.Reset();
   _clock.StartCountdown(_clock.playTime() + MetaInfo::continueAddTime);
   _gP = GamePhase::GP_PLAYING;
   SetShowUi(true, true);
@@ -358,10 +382,12 @@ Options GameView::NameOptions() const {
 
 void GameView::Disconnected(bool isSelf) {
   if (_gameMode == GameMode::GM_MULTI) {
-    if (isSelf)
+    if (isSelf) {
       _crashCount = MetaInfo::multiCrashCountMax;
-    else
+      _ending.ConnectionLost();
+    } else {
       _missions.Complete();
+    }
     RunGameAction(GameAction::GA_GAMECLEAR);
     return;
   }
@@ -402,6 +428,7 @@ void GameView::ShowResult() {
   ResultPresenter presenter(_progress, [self](GameAction action, const Options& options) {
     if (GameView* view = self.Get()) view->RunGameAction(action, options);
   });
+  _resultShown = true;
   presenter.Show(Outcome());
 }
 
@@ -410,6 +437,7 @@ FinishedRun GameView::Outcome() const {
   outcome.mode = _gameMode;
   outcome.stageNumber = _stageNumber;
   outcome.won = _missions.remainMissionCount() < 1;
+  outcome.reason = RunText(_ending.Reason(outcome.won));
   outcome.litStars = _time.litStars();
   outcome.playTime = _clock.playTime();
   outcome.continueCount = _continueCount;

@@ -12,12 +12,14 @@
 #include "game/data/GameAction.h"
 #include "game/data/GameMode.h"
 #include "game/data/GamePhase.h"
+#include "game/services/BridgeFollowers.h"
 #include "game/stage/FinishedRun.h"
 #include "game/stage/GameViewWidgets.h"
 #include "game/stage/GhostStatus.h"
 #include "game/stage/MissionCounter.h"
 #include "game/stage/MissionDistance.h"
 #include "game/stage/RunClock.h"
+#include "game/stage/RunEnding.h"
 #include "game/stage/RunExits.h"
 #include "game/stage/RunLesson.h"
 #include "game/stage/RunTimeDisplay.h"
@@ -47,6 +49,7 @@ class GameView : public ViewBase, public RunReports {
 
   void RunGameAction(GameAction action, const Options& options = {});
   void AddCrashCount(const Vec3& crashPoint) override;
+  void AddFault(const Vec3& point, RunFault fault) override;
   void GetItem(ItemType type, int itemIndex) override;
 
   void RefreshMission(bool pIsOnParkingArea, bool clearMission) override;
@@ -90,11 +93,21 @@ class GameView : public ViewBase, public RunReports {
   int tutorialStep() const { return _lesson.tutorialStep(); }
   // Stars lit at the last redraw (1 to 3).
   int litStars() const { return _time.litStars(); }
+  // Coins picked up in this run, in every mode.
+  int pickedCoinCount() const { return _pickedCoinCount; }
+  // Set once the result screen was handed the finished run.
+  bool resultShown() const { return _resultShown; }
+  FinishedRun Outcome() const;
+  // What the player is told ended the run (a win included).
+  TextList endingReason() const { return _ending.Reason(_missions.remainMissionCount() < 1); }
   const GameViewWidgets& widgets() const { return _widgets; }
 
  private:
+  // A lost match connection ends or pauses the run.
+  void FollowDisconnects();
   // The press feedback of a HUD button: its swell and the confirm sound.
   void Pressed(const Handle<ui::Button>& button);
+  void CountFault(const Vec3& point, RunFault fault);
   void BeginPlay();
   void HoldForCountdown();
   void StartClock();
@@ -106,7 +119,6 @@ class GameView : public ViewBase, public RunReports {
   void AfterChange();
   void TestEndConditions();
   void ShowResult();
-  FinishedRun Outcome() const;
   void SendEvent(const std::string& name, const std::string& key, const std::string& value);
 
   void Pause();
@@ -138,6 +150,8 @@ class GameView : public ViewBase, public RunReports {
   GamePhase _gP = GamePhase::GP_INIT;
   GameMode _gameMode = GameMode::GM_STAGE;
   int _crashCount = 0;
+  int _pickedCoinCount = 0;
+  bool _resultShown = false;
   int _continueCount = 0;
   int _continueAdsCount = 0;
   int _itemUseCount = 0;
@@ -160,9 +174,11 @@ class GameView : public ViewBase, public RunReports {
   std::shared_ptr<RunProgress> _progress = RunProgress::Installed();
   RunClock _clock{*this, ClockHooks()};
   RunLesson _lesson;
+  RunEnding _ending;
   MissionCounter _missions;
   MissionDistance _distance;
   RunTimeDisplay _time;
+  BridgeFollowers _followers;
 };
 
 }  // namespace holm

@@ -21,6 +21,7 @@ void MapTool::OnReset() {
   for (Transform* piece : pieces)
     if (auto* parking = piece->gameObject().GetComponent<MapTool_ParkingArea>()) parking->Building();
   JoinPieces(pieces);
+  PlaceRoadEnds(transform().children());
   if (auto* generator = GetComponent<GeneratePath>())
     generator->OnGeneratePath();
   else
@@ -61,6 +62,37 @@ void MapTool::JoinPieces(const std::vector<Transform*>& pieces) {
     next.SetLocalScale(scale);
     next.SetSiblingIndex(static_cast<int>(i));
   }
+}
+
+void MapTool::PlaceRoadEnds(const std::vector<Transform*>& pieces) {
+  Transform* gameRoot = transform().parent();
+  if (pieces.empty() || !gameRoot) return;
+  std::shared_ptr<Template> field = InGameTemplate::Load(kRoadEndTemplate);
+  if (!field) {
+    Log::Warn("MapTool: no road end {}; the world stops where the road does", kRoadEndTemplate);
+    return;
+  }
+  Transform* group = gameRoot->Find(kRoadEndGroup);
+  if (group) {
+    for (Transform* old : group->children()) DestroyImmediate(&old->gameObject());
+  } else {
+    GameObject* made = GameObject::Create(kRoadEndGroup);
+    made->transform().SetParent(gameRoot, false);
+    group = &made->transform();
+  }
+  // The start plaza reaches back behind its start; its "backPosition" marks where it ends.
+  const Transform& first = *pieces.front();
+  if (const Transform* back = first.Find("backPosition"))
+    PlaceRoadEnd(*field, *group, back->position(), back->rotation());
+  else
+    PlaceRoadEnd(*field, *group, first.position(), first.rotation() * Math::Euler(Vec3(0, 180, 0)));
+  if (const Transform* end = pieces.back()->Find("endPosition"))
+    PlaceRoadEnd(*field, *group, end->position(), end->rotation());
+}
+
+void MapTool::PlaceRoadEnd(const Template& field, Transform& group, const Vec3& position, const Quat& rotation) {
+  if (GameObject* copy = TemplateInstantiator::Instantiate(field, &group))
+    copy->transform().SetPositionAndRotation(position, rotation);
 }
 
 }  // namespace holm

@@ -61,6 +61,7 @@ void ResultPresenter::ShowStageResult(const FinishedRun& outcome) const {
     result.Set("next", Action(GameAction::GA_NEXT));
   } else {
     result.Set("win", false).Set("continue", _progress->ContinueGold(outcome.continueCount));
+    result.Set("reason", outcome.reason);
     result.Set("isAdsRewardContinueOpen", outcome.continueCount + outcome.continueAdsCount == 0);
     result.Set("next", Action(GameAction::GA_CONTINUE, Options().Set("isAdsReward", false)));
     result.Set("adsContinue", Action(GameAction::GA_CONTINUE, Options().Set("isAdsReward", true)));

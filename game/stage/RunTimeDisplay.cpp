@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 #include <string>
 
 #include "game/data/MetaInfo.h"
@@ -42,9 +43,23 @@ void RunTimeDisplay::LayOutTimeGauge(GameViewWidgets& widgets, float maxTime) {
   auto* rect = gauge->gameObject().GetComponent<ui::RectTransform>();
   const float width = rect ? rect->rect().width : 0;
   const std::array<float, 3> marks{0, MetaInfo::stageStarTime2, MetaInfo::stageStarTime3};
-  for (size_t i = 0; i < marks.size(); ++i)
-    if (GameObject* mark = widgets.imgStarBg[i].Get())
-      mark->transform().SetLocalPosition(Vec3(width / 2 - width * marks[i] / maxTime, -14, 0));
+  // On a long stage the 5 s and 10 s marks lie closer than a star is wide: each star then stands a
+  // star's width left of the one before, and its tick keeps showing where its time lies on the gauge.
+  float room = std::numeric_limits<float>::max();
+  for (size_t i = 0; i < marks.size(); ++i) {
+    GameObject* mark = widgets.imgStarBg[i].Get();
+    if (!mark) continue;
+    const float exact = width / 2 - width * marks[i] / maxTime;
+    const float laidOut = std::min(exact, room - kStarGap - StarWidth(*mark) / 2);
+    mark->transform().SetLocalPosition(Vec3(laidOut, -14, 0));
+    if (Transform* tick = mark->transform().Find(kTick)) tick->SetLocalPosition(Vec3(exact - laidOut, 14, 0));
+    room = laidOut - StarWidth(*mark) / 2;
+  }
+}
+
+float RunTimeDisplay::StarWidth(GameObject& mark) {
+  auto* rect = mark.GetComponent<ui::RectTransform>();
+  return rect ? rect->rect().width : 0;
 }
 
 }  // namespace holm

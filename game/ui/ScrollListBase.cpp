@@ -8,6 +8,7 @@
 #include "engine/input/Input.h"
 #include "engine/scene/ObjectCloner.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "game/ui/ScrollMath.h"
 #include "game/ui/UIManager.h"
@@ -57,8 +58,10 @@ void ScrollListBase::Refresh() {
   ScrollMath::VisibleEntries(_scrollPoint, _listLength, _itemLength, _indexCount, _visible);
   const bool horizontal = isHorizontal();
   for (const auto& [entry, position] : _visible) {
-    if (ScrollItem* item = Place(entry))
+    if (ScrollItem* item = Place(entry)) {
       item->transform().SetLocalPosition(horizontal ? Vec3(position, 0, 0) : Vec3(0, position, 0));
+      FadeToInside(*item, position);
+    }
   }
   for (ScrollItem* item : ActiveItems()) {
     const int index = item->GetIndex();
@@ -66,6 +69,14 @@ void ScrollListBase::Refresh() {
         std::any_of(_visible.begin(), _visible.end(), [index](const auto& v) { return v.first == index; });
     if (!shown) Release(*item);
   }
+}
+
+void ScrollListBase::FadeToInside(ScrollItem& item, float position) const {
+  auto* group = item.gameObject().GetComponent<ui::CanvasGroup>();
+  if (!group) return;
+  const float inside = (_listLength / 2 + _itemLength / 2 - std::fabs(position)) / _itemLength;
+  group->alpha = std::clamp(inside, 0.f, 1.f);
+  group->blocksRaycasts = group->alpha > 0;
 }
 
 std::vector<ScrollItem*> ScrollListBase::ActiveItems() const {

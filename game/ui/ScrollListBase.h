@@ -78,6 +78,9 @@ class ScrollListBase : public Behaviour,
   ScrollItem* itemTemplate() const { return _item.Get(); }
 
  private:
+  // Nothing clips the list's items: an item that carries a group transparency fades to the share
+  // of it inside the list, so a neighbour resting beyond the edge is not drawn over other screens.
+  void FadeToInside(ScrollItem& item, float position) const;
   // True when this frame's work ends here (the stage list's press).
   bool PollPointer();
   bool PressInside() const;

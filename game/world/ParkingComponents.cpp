@@ -6,6 +6,7 @@
 #include "game/world/NoticeObject.h"
 #include "game/world/OutAreaObject.h"
 #include "game/world/ParkingArea.h"
+#include "game/world/ParkingCue.h"
 #include "game/world/ParkingGateZone.h"
 #include "game/world/TutorialTargetObject.h"
 
@@ -15,6 +16,7 @@ void RegisterParkingComponents() {
   auto& registry = ComponentRegistry::Get();
   registry.Add<GoalObject>("GoalObject");
   registry.Add<ParkingArea>("ParkingArea");
+  registry.Add<ParkingCue>("ParkingCue");
   registry.Add<ParkingGateZone>("ParkingGateZone");
   registry.Add<ArrowObject>("ArrowObject");
   registry.Add<OutAreaObject>("OutAreaObject");

@@ -4,6 +4,7 @@
 #include "game/data/GamePhase.h"
 #include "game/world/ItemType.h"
 #include "game/world/NoticeKind.h"
+#include "game/world/RunFault.h"
 
 namespace holm {
 
@@ -15,6 +16,11 @@ class RunReports {
 
   // A crash or a traffic violation at that point.
   virtual void AddCrashCount(const Vec3& crashPoint) = 0;
+  // The same, naming what it was so the end of the run can say so.
+  virtual void AddFault(const Vec3& point, RunFault fault) {
+    (void)fault;
+    AddCrashCount(point);
+  }
   // Crashes counted so far in this run; a life pickup is only taken while there is one to undo.
   virtual int GetCrashCount() const = 0;
   // A pickup was collected; itemIndex tells the stage's coins apart.

@@ -87,7 +87,7 @@ void SpeedLimitObject::OnTriggerEnter(Collider& other) {
   if (!reports || reports->GetGamePhase() != GamePhase::GP_PLAYING) return;
   const Rigidbody* body = BodyOf(other);
   if (!body || !IsSpeeding(glm::length(body->velocity()) * kKmhPerUnit)) return;
-  reports->AddCrashCount(transform().position());
+  reports->AddFault(transform().position(), RunFault::Speeding);
 }
 
 void SpeedLimitObject::OnTriggerExit(Collider& other) { _player.Exit(other); }

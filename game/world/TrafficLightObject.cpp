@@ -118,7 +118,7 @@ void TrafficLightObject::RefreshLamps() {
 
 void TrafficLightObject::OnTriggerEnter(Collider& other) {
   if (!_player.Enter(other) || trafficLightColor != TrafficLightColor::Red) return;
-  if (RunReports* reports = RunReports::Find()) reports->AddCrashCount(transform().position());
+  if (RunReports* reports = RunReports::Find()) reports->AddFault(transform().position(), RunFault::RedLight);
 }
 
 void TrafficLightObject::OnTriggerExit(Collider& other) { _player.Exit(other); }

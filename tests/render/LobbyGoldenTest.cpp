@@ -19,17 +19,25 @@ namespace {
 
 constexpr float kFrame = 1.f / 60.f;
 
-TEST(LobbyGoldenTest, TheLobbyTheShopTabsAndTheResultWithItsCars) {
-  HeadlessGame game({std::string(HOLM_SOURCE_DIR) + "/assets", std::string(HOLM_BINARY_DIR) + "/generated-assets"});
-  if (!game.AttachOffscreenRender(640, 360)) GTEST_SKIP() << "no offscreen OpenGL ES 3 context here; skipped";
+class LobbyGoldenTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!game.AttachOffscreenRender(640, 360)) GTEST_SKIP() << "no offscreen OpenGL ES 3 context here; skipped";
+    game.render()->AddOverlay(&canvases);
+    Screen::SetSize(640, 360);
+    Random::Global().Seed(1);
+    main = MainManager::Instance();
+    // The native side's answers (language among them) arrive first, as they do behind the intro.
+    game.engine().RunFrames(2, kFrame);
+    main->language = LANGUAGE::EN;
+  }
+
+  HeadlessGame game{{std::string(HOLM_SOURCE_DIR) + "/assets", std::string(HOLM_BINARY_DIR) + "/generated-assets"}};
   ui::UiRenderer canvases;
-  game.render()->AddOverlay(&canvases);
-  Screen::SetSize(640, 360);
-  Random::Global().Seed(1);
-  MainManager* main = MainManager::Instance();
-  // The native side's answers (language among them) arrive first, as they do behind the intro.
-  game.engine().RunFrames(2, kFrame);
-  main->language = LANGUAGE::EN;
+  MainManager* main = nullptr;
+};
+
+TEST_F(LobbyGoldenTest, TheLobbyTheShopTabsAndTheResultWithItsCars) {
   main->isFirstMainView = false;
   main->GetUserInfo().gold = 1250;
   main->GetUserInfo().starList = {3, 2, 3, 1};
@@ -63,6 +71,16 @@ TEST(LobbyGoldenTest, TheLobbyTheShopTabsAndTheResultWithItsCars) {
   Image result;
   ASSERT_TRUE(game.render()->ReadPixels(result));
   EXPECT_EQ(GoldenImage::Check(result, "result_cars"), "");
+}
+
+TEST_F(LobbyGoldenTest, TheOpeningPanelOnTheFirstLobbyOfARun) {
+  main->isFirstMainView = true;
+  ASSERT_TRUE(game.engine().scenes().LoadScene(MainScene::GetScenePath()));
+  // The title slides in for 1 s, then the start button fades in for 2 s.
+  game.engine().RunFrames(240, kFrame);
+  Image opening;
+  ASSERT_TRUE(game.render()->ReadPixels(opening));
+  EXPECT_EQ(GoldenImage::Check(opening, "lobby_opening"), "");
 }
 
 }  // namespace

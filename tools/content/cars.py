@@ -212,13 +212,18 @@ REAR = ["Wheel_Rear_L", "Wheel_Rear_R"]
 REAR1 = ["Wheel_Rear_L1", "Wheel_Rear_R1"]
 
 
+# From the parking probes (front left in the car table) out to the body's side and nose: far enough
+# in that a car standing in a bay with a little slack on every side has all four inside it.
+PROBE_INSET = (0.32, 0.53)
+
+
 def player_cars(out, table):
     radii = set()
     for name, (style, paint, _mass) in CARS.items():
         row = table[name]
         probe = row["ParkingAreaList1"]
-        w = round(2 * (abs(probe[0]) + 0.12), 3)
-        length = round(2 * (probe[2] + 0.18), 3)
+        w = round(2 * (abs(probe[0]) + PROBE_INSET[0]), 3)
+        length = round(2 * (probe[2] + PROBE_INSET[1]), 3)
         roof = round(row["Camera_BackMirror1"][1] + 0.12, 3)
         s = STYLES[style]
         out["Meshes/Car/" + name] = car_mesh(style, w, length, roof, paint)
@@ -348,8 +353,10 @@ def player_rig(out, table):
         "components": [
             {"type": "Rigidbody", "mass": 1100, "centerOfMass": [0, -1, 0], "collisionDetectionMode": 1},
             {"type": "PlayerController", "carMasses": [mass for _style, _paint, mass in CARS.values()]},
-            # Steering narrows to 5 degrees by 15 units per second.
-            {"type": "VehicleController", "enabled": False, "highSpeedSteerAngle": 5, "steerNarrowSpeed": 15},
+            # Steering narrows to 5 degrees by 15 units per second; off the accelerator the engine
+            # holds the car back at about 0.7 m/s^2.
+            {"type": "VehicleController", "enabled": False, "highSpeedSteerAngle": 5, "steerNarrowSpeed": 15,
+             "engineBraking": 0.14},
             {"type": "VehicleAudio"},
         ],
         "children": [

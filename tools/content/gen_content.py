@@ -16,7 +16,7 @@ from assetkit import LEVELS  # noqa: E402
 from buildings import dress_piece, dressing_piece, set_json  # noqa: E402
 from palette import MATERIALS  # noqa: E402
 from parking import bay_meshes, bay_template, check_layout, layout_template, layouts  # noqa: E402
-from roads import KINDS, build_piece  # noqa: E402
+from roads import KINDS, build_piece, road_end_mesh, road_end_template  # noqa: E402
 
 # Building prefix and variant count for each set of road pieces that shares one.
 BUILDING_SETS = [("_A1_B", 4), ("_A2_B", 4), ("_A3_B", 4), ("_A4_B", 4), ("_B1_B", 4), ("_B2_B", 4), ("_B3_B", 1),
@@ -33,6 +33,8 @@ def outputs(_assets):
             piece = build_piece(level, kind)
             yield "Meshes/Road/" + piece.name, piece.mesh_json()
             yield "Prefabs/InGame/Plane/" + piece.name, piece.template_json()
+    yield "Meshes/Road/RoadEnd", road_end_mesh()
+    yield "Prefabs/InGame/Plane/RoadEnd", road_end_template()
 
     yield from bay_meshes().items()
     yield "Prefabs/InGame/Plane/ParkingBay", bay_template()

@@ -17,6 +17,8 @@ MATERIALS = {
     "Line_G": {"shader": "Unlit", "color": "#3ecf6e", "vertexColors": False},
     "Line_BY": {"shader": "Unlit", "color": "#ffcf3a59", "transparent": True, "vertexColors": False},
     "Line_BG": {"shader": "Unlit", "color": "#3ecf6e59", "transparent": True, "vertexColors": False},
+    # The edge a car sticks out over, and the arrow of a car parked the wrong way round.
+    "Line_R": {"shader": "Unlit", "color": "#ff4d4d", "vertexColors": False},
 }
 
 # Road surfaces in the order of their sub-meshes.

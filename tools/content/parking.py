@@ -13,6 +13,9 @@ from geometry import Footprint
 BAY_WIDTH, BAY_LENGTH = 2.6, 5.5
 BAY_TEMPLATE = "Prefabs/InGame/Plane/ParkingBay"
 LINE_Y, GROUND_Y = 0.022, 0.012
+CUE_Y = 0.03
+# The outline's lines in order, named by the side of the bay they stand on (the car parks toward +z).
+CUE_EDGES = ("Left", "Right", "Front", "Back")
 
 
 def bay_meshes():
@@ -33,7 +36,13 @@ def bay_meshes():
         {"primitive": "strip", "points": [[-0.55, LINE_Y, 1.25], [0, LINE_Y, 1.85]], "width": 0.28},
         {"primitive": "strip", "points": [[0.55, LINE_Y, 1.25], [0, LINE_Y, 1.85]], "width": 0.28},
     ]}
-    return {"Meshes/Parking/Bay_Lines": lines, "Meshes/Parking/Bay_Ground": ground, "Meshes/Parking/Bay_Arrow": arrow}
+    meshes = {"Meshes/Parking/Bay_Lines": lines, "Meshes/Parking/Bay_Ground": ground, "Meshes/Parking/Bay_Arrow": arrow}
+    # Each line on its own, a little wider and above the outline, for the cue of the edge a car
+    # sticks out over.
+    for name, part in zip(CUE_EDGES, lines["parts"]):
+        meshes["Meshes/Parking/Bay_Edge" + name] = {
+            "primitive": "strip", "points": [[x, CUE_Y, z] for x, _y, z in part["points"]], "width": part["width"] + 0.06}
+    return meshes
 
 
 def bay_template():

@@ -20,7 +20,7 @@ sys.dont_write_bytecode = True  # keep the source folder clean
 
 import assetkit  # noqa: E402
 from assetkit import LEVELS, box, renderer, shape, trigger_box  # noqa: E402
-from parking import BAY_LENGTH, BAY_WIDTH  # noqa: E402
+from parking import BAY_LENGTH, BAY_WIDTH, CUE_EDGES, CUE_Y, LINE_Y  # noqa: E402
 from roads import half_width  # noqa: E402
 
 SOLID = "Materials/MissionObject"
@@ -160,19 +160,24 @@ def goal_template():
 def parking_template(name, turntable):
     """One mission space: the judge and its trigger, the direction arrow first, then the tinted
     ground and the outline (named "light_quad", which the colouring pass tells from the ground)."""
+    ground = model("Ground", "Meshes/Parking/Bay_Ground", "Materials/Line_BY")
+    components = [{"type": "ParkingArea", "isRotate": turntable}, trigger_box([0, 1, 0], [BAY_WIDTH, 2, BAY_LENGTH])]
+    if not turntable:
+        # Under the ground, which has a renderer, so that the colouring pass leaves the cue's red alone.
+        cues = [dict(model(edge, "Meshes/Parking/Bay_Edge" + edge, "Materials/Line_R"), active=False)
+                for edge in CUE_EDGES]
+        cues.append(dict(model("Arrow", "Meshes/Parking/Bay_Arrow", "Materials/Line_R",
+                               {"position": [0, CUE_Y - LINE_Y, 0]}), active=False))
+        ground["children"] = [{"name": "Cue", "children": cues}]
+        components.append({"type": "ParkingCue"})
     children = [
         {"name": "Arrow", "children": [model("light_quad", "Meshes/Parking/Bay_Arrow", "Materials/Line_Y")]},
-        model("Ground", "Meshes/Parking/Bay_Ground", "Materials/Line_BY"),
+        ground,
         model("light_quad", "Meshes/Parking/Bay_Lines", "Materials/Line_Y"),
     ]
     if turntable:
         children.append(model("Disc", "Meshes/Mission/Turntable"))
-    return {
-        "name": name,
-        "components": [{"type": "ParkingArea", "isRotate": turntable},
-                       trigger_box([0, 1, 0], [BAY_WIDTH, 2, BAY_LENGTH])],
-        "children": children,
-    }
+    return {"name": name, "components": components, "children": children}
 
 
 def guide_arrow_template():

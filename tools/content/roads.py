@@ -8,6 +8,7 @@ a 3-unit pavement beyond it, then grass.
 
 import math
 
+from assetkit import shape
 from geometry import Footprint, Path, strip_quads, wrap_degrees
 from palette import ASPHALT, GRASS, KERB, PAVEMENT, SURFACE_MATERIALS, WATER, WHITE, YELLOW
 
@@ -515,6 +516,8 @@ def start_plaza(level, kind):
     reach = edge + COLLIDER_GROUND
     collider_ground = Path(0, -PLAZA_DEPTH - 20).straight(PLAZA_DEPTH + 40)
     piece.ground_collider(collider_ground, 0, collider_ground.length, -reach, reach)
+    # Where the square's ground ends behind it, facing away: the world goes on from there.
+    piece.children.append({"name": "backPosition", "transform": marker_transform((0, -PLAZA_DEPTH - 20, 180))})
     piece.keep_out.append(Footprint(0, -PLAZA_DEPTH / 2, 0, edge + 0.5, PLAZA_DEPTH / 2 + 0.5))
     piece.plaza = (edge, PLAZA_DEPTH)
     piece.extent = Path(0, -PLAZA_DEPTH - 40).straight(PLAZA_DEPTH + 60)
@@ -601,3 +604,37 @@ def build_piece(level, kind):
         "_F1_R": lambda: s_bend(level, kind, RIGHT),
     }
     return makers[kind]()
+
+
+# ------------------------------------------------------------------------------------------------
+# Past the road's ends
+
+ROAD_END_WIDTH, ROAD_END_DEPTH = 400.0, 300.0
+# The barrier stands well past the end: a car leaving the road is stopped before it reaches it.
+ROAD_END_BARRIER_AT = 12.0
+ROAD_END_BARRIER_HALF = 22.0
+ROAD_END_GROUND = -0.05  # just under the pieces' own verge, so the two never fight
+
+
+def road_end_mesh():
+    """The field past either end of the road, and a striped barrier across the road's line."""
+    parts = [shape("plane", size=(ROAD_END_WIDTH, ROAD_END_DEPTH),
+                   position=(0, ROAD_END_GROUND, ROAD_END_DEPTH / 2), submesh=0)]
+    boards = int(ROAD_END_BARRIER_HALF)
+    for k in range(boards):
+        red = k % 2 == 0
+        parts.append(shape("box", size=(2, 0.5, 0.12), position=(2 * k - ROAD_END_BARRIER_HALF + 1, 0.75, ROAD_END_BARRIER_AT),
+                           color=(1, 0.3, 0.3, 1) if red else (1, 1, 1, 1), submesh=1))
+    for x in range(-int(ROAD_END_BARRIER_HALF), int(ROAD_END_BARRIER_HALF) + 1, 4):
+        parts.append(shape("box", size=(0.12, 1.0, 0.12), position=(x, 0.5, ROAD_END_BARRIER_AT + 0.08),
+                           color=(0.35, 0.35, 0.38, 1), submesh=1))
+    return {"parts": parts}
+
+
+def road_end_template():
+    half = ROAD_END_WIDTH / 2
+    ground = [[-half, ROAD_END_GROUND, 0], [half, ROAD_END_GROUND, 0], [half, ROAD_END_GROUND, ROAD_END_DEPTH],
+              [-half, ROAD_END_GROUND, ROAD_END_DEPTH]]
+    return {"name": "RoadEnd", "components": [
+        {"type": "MeshRenderer", "mesh": "Meshes/Road/RoadEnd", "materials": ["Materials/Grass", "Materials/Paint_White"]},
+        {"type": "MeshCollider", "vertices": ground, "triangles": [0, 1, 2, 0, 2, 3]}]}

@@ -76,60 +76,94 @@ def number_parts(text, height, z, color=INK):
     return parts
 
 
-def light_heads():
-    """The lamp housing shapes: a horizontal head for the gantry, a vertical one for the median."""
-    def head(horizontal):
-        w, h = (2.5, 0.95) if horizontal else (0.95, 2.5)
-        parts = [box([w + 0.16, h + 0.16, 0.06], [0, 0, 0.3], INK), box([w, h, 0.5], [0, 0, 0.04], HEAD)]
-        for i in (-1, 0, 1):
-            x, y = (i * 0.78, 0) if horizontal else (0, -i * 0.78)
-            parts.append(disc(0.31, [x, y, -0.2], LENS_OFF, depth=0.04))
-            parts.append(box([0.7, 0.05, 0.3], [x, y + 0.36, -0.34], HEAD, euler=[-20, 0, 0]))
-        return parts
-    return head(True), head(False)
+LAMP_SPACING = 0.78
+# The low heads are narrower, so that one on a pole's bracket stays clear of tall traffic.
+LOW_LAMP_SPACING = 0.64
 
 
-def lamp_positions(horizontal):
-    order = ["Red", "Yellow", "Green"]
-    return {name: ([(i - 1) * 0.78, 0, -0.24] if horizontal else [0, (1 - i) * 0.78, -0.24])
-            for i, name in enumerate(order)}
+def light_head(spacing=LAMP_SPACING):
+    """The lamp housing shape, lying flat: red, yellow, green from the left."""
+    w, h = 2 * spacing + 0.94, 0.95
+    parts = [box([w + 0.16, h + 0.16, 0.06], [0, 0, 0.3], INK), box([w, h, 0.5], [0, 0, 0.04], HEAD)]
+    for i in (-1, 0, 1):
+        parts.append(disc(0.31, [i * spacing, 0, -0.2], LENS_OFF, depth=0.04))
+        parts.append(box([0.7, 0.05, 0.3], [i * spacing, 0.36, -0.34], HEAD, euler=[-20, 0, 0]))
+    return parts
 
 
-GANTRY_HEIGHT = 5.6
-SIDE_HEIGHT = 3.2
+def lamp_positions(spacing=LAMP_SPACING):
+    return {name: [(i - 1) * spacing, 0, -0.24] for i, name in enumerate(["Red", "Yellow", "Green"])}
 
 
-def gantry_mesh(level, head):
-    """A pole at the pavement with an arm over the carriageway; the head hangs over its middle."""
-    pole_x = half_width(level) + PAVEMENT_OFFSET - (2 * level + 0.7)
+GANTRY_HEIGHT = 5.0
+# Eye height: the chase views keep a head this low clear of the HUD's top band, and the cockpit
+# keeps it under the car's roof, up to the stop line, where the overhead head has long left the
+# picture.
+SIDE_HEIGHT = 2.3
+HEAD_HALF_HEIGHT = 0.475  # the heads lie flat, so no lamp of a low head rides high
+
+
+def gantry_pole_x(level):
+    """The gantry's pole, from the overhead head's place over the middle of the carriageway."""
+    return half_width(level) + PAVEMENT_OFFSET - (2 * level + 0.7)
+
+
+BRACKET = 1.8  # the low head stands out from its pole toward the road, past the kerb
+
+
+def near_head_offset(level):
+    """The second head of the gantry: on a bracket of its pole at eye height, from the overhead head."""
+    return [gantry_pole_x(level) - BRACKET, SIDE_HEIGHT - GANTRY_HEIGHT, 0]
+
+
+def moved(parts, offset):
+    return [dict(part, position=[p + o for p, o in zip(part["position"], offset)]) for part in parts]
+
+
+def gantry_mesh(level, head, low_head):
+    """A pole at the pavement with an arm over the carriageway; one head hangs over its middle,
+    another sits on the pole at eye height."""
+    pole_x = gantry_pole_x(level)
     arm = pole_x + 1.6
-    return {"parts": head + [pole(GANTRY_HEIGHT + 0.5, pole_x, 0.3, 0.16, 0.5),
-                             box([arm, 0.18, 0.18], [pole_x - arm / 2 + 0.1, 0.62, 0.3], LAMP_POLE),
-                             box([0.08, 0.5, 0.08], [0, 0.6, 0.3], LAMP_POLE)]}
+    low = near_head_offset(level)
+    return {"parts": head + moved(low_head, low) + [
+        pole(GANTRY_HEIGHT + 0.5, pole_x, 0.3, 0.16, 0.5),
+        box([BRACKET, 0.14, 0.14], [pole_x - BRACKET / 2, low[1], 0.3], LAMP_POLE),
+        box([arm, 0.18, 0.18], [pole_x - arm / 2 + 0.1, 0.62, 0.3], LAMP_POLE),
+        box([0.08, 0.5, 0.08], [0, 0.6, 0.3], LAMP_POLE)]}
 
 
 def side_mesh(head):
-    return {"parts": head + [pole(SIDE_HEIGHT - 1.25, 0, 0.3, 0.12, -1.25)]}
+    return {"parts": head + [pole(SIDE_HEIGHT - HEAD_HALF_HEIGHT, 0, 0.3, 0.12, -HEAD_HALF_HEIGHT)]}
 
 
-def lamp_node(name, position):
+def lamp_node(name, position, also_at=None):
+    """One lamp; with `also_at`, a second one there (from this one) that lights with it."""
     mesh = "Meshes/Rule/Lamp"
-    return {"name": name, "transform": {"position": position},
+    node = {"name": name, "transform": {"position": position},
             "components": [renderer(mesh, "Materials/Rule_Lamp" + name)]}
+    if also_at:
+        node["children"] = [{"name": name + "_Low", "transform": {"position": also_at},
+                             "components": [renderer(mesh, "Materials/Rule_Lamp" + name)]}]
+    return node
 
 
 def traffic_light():
     """Root at the stop line on the layer the traffic reads; per level a gantry housing over the
-    lanes and a median housing, each with its three lamps; the wake-up and end markers."""
+    lanes (with a second head low on its pole) and a median housing at eye height, each with its
+    three lamps; the wake-up and end markers."""
     children = [trigger([{"type": "TrafficLightSubObject", "isEnd": False}], name="AwakeMarker"),
                 trigger([{"type": "TrafficLightSubObject", "isEnd": True}], name="EndMarker")]
     fields = {}
     for level in LEVELS:
-        for suffix, mesh, position, horizontal in (
+        for suffix, mesh, position, with_low_head in (
                 ("", f"Meshes/Rule/TrafficLight_Gantry{level}", [2 * level + 0.7, GANTRY_HEIGHT, 1.5], True),
                 ("_2", "Meshes/Rule/TrafficLight_Side", [0, SIDE_HEIGHT, 1.5], False)):
             name = f"Housing{level}{suffix}"
-            lamps = [lamp_node(n, p) for n, p in lamp_positions(horizontal).items()]
+            spacing = LOW_LAMP_SPACING if suffix else LAMP_SPACING
+            low = {n: [o + q - r for o, q, r in zip(near_head_offset(level), lamp_positions(LOW_LAMP_SPACING)[n], p)]
+                   for n, p in lamp_positions(spacing).items()}
+            lamps = [lamp_node(n, p, low[n] if with_low_head else None) for n, p in lamp_positions(spacing).items()]
             children.append({"name": name, "transform": {"position": position},
                              "components": [renderer(mesh)], "children": lamps})
             fields[f"object{level}{suffix}"] = name
@@ -163,17 +197,25 @@ def camera_mesh():
                       box([0.98, 0.78, 0.04], [0, -1.0, 0.02], SIGN_RED)]}
 
 
-def faces(height, z, y=0.0):
-    return [{"name": speed, "transform": {"position": [0, y, 0]},
-             "components": [renderer(f"Meshes/Rule/Face{speed}_{int(height * 100)}")]} for speed in ("40", "60", "80")]
+def faces(height, z, y=0.0, twin_at=None):
+    """The three faces; with `twin_at`, each face also shows on a twin plate there."""
+    def face(speed):
+        mesh = f"Meshes/Rule/Face{speed}_{int(height * 100)}"
+        node = {"name": speed, "transform": {"position": [0, y, 0]}, "components": [renderer(mesh)]}
+        if twin_at:
+            node["children"] = [{"name": speed + "_Median", "transform": {"position": twin_at},
+                                 "components": [renderer(mesh)]}]
+        return node
+    return [face(speed) for speed in ("40", "60", "80")]
 
 
 FACE_SIZES = {"plate": (0.62, -0.04), "camera": (0.36, -0.07)}
 
 
 def speed_limit():
-    """Root at the camera line; per level a warning sign (a marker with its plate as first child)
-    and a camera, both on the pavement, each with the three faces; the end marker."""
+    """Root at the camera line; per level a warning sign (a marker with its plate as first child,
+    on the pavement, and a twin plate on the median, so that every lane has one in sight up to the
+    sign) and a camera on the pavement, each with the three faces; the end marker."""
     children = [trigger([{"type": "SpeedLimitSubOjbect", "isEnd": True}], name="EndMarker")]
     fields = {"signEndObject": "EndMarker"}
     plate_height, plate_z = FACE_SIZES["plate"]
@@ -181,9 +223,11 @@ def speed_limit():
     for level in LEVELS:
         side = half_width(level) + PAVEMENT_OFFSET
         sign = trigger([{"type": "SpeedLimitSubOjbect", "isEnd": False}], name=f"Sign{level}")
+        median = [-side, 0, 0]
+        twin = {"name": "Median", "transform": {"position": median}, "components": [renderer("Meshes/Rule/LimitPlate")]}
         sign["children"] = [{"name": "Plate", "transform": {"position": [side, PLATE_HEIGHT, 0]},
                              "components": [renderer("Meshes/Rule/LimitPlate")],
-                             "children": faces(plate_height, plate_z)}]
+                             "children": faces(plate_height, plate_z, twin_at=median) + [twin]}]
         camera = {"name": f"Camera{level}", "transform": {"position": [side, 4.6, 0]},
                   "components": [renderer("Meshes/Rule/SpeedCamera")],
                   "children": faces(cam_height, cam_z, y=-1.0)}
@@ -270,10 +314,9 @@ def outputs(_assets):
     for name, colour in LAMP_MATERIALS.items():
         yield "Materials/" + name, {"shader": "Unlit", "color": colour, "vertexColors": False}
     yield "Meshes/Rule/Lamp", disc(0.29, [0, 0, 0], "#ffffff", depth=0.05)
-    horizontal, vertical = light_heads()
     for level in LEVELS:
-        yield f"Meshes/Rule/TrafficLight_Gantry{level}", gantry_mesh(level, horizontal)
-    yield "Meshes/Rule/TrafficLight_Side", side_mesh(vertical)
+        yield f"Meshes/Rule/TrafficLight_Gantry{level}", gantry_mesh(level, light_head(), light_head(LOW_LAMP_SPACING))
+    yield "Meshes/Rule/TrafficLight_Side", side_mesh(light_head(LOW_LAMP_SPACING))
     yield "Meshes/Rule/LimitPlate", limit_plate_mesh()
     yield "Meshes/Rule/SpeedCamera", camera_mesh()
     for height, z in FACE_SIZES.values():

@@ -198,7 +198,10 @@ int Looks::Camera(std::vector<std::string> args) {
     return 0;
   }
   App app(parsed.options, {HOLM_ASSETS_DIR, HOLM_GENERATED_ASSETS_DIR});
-  PrepareGame(app);
+  if (!PrepareGame(app)) {
+    std::fprintf(stderr, "holm_look camera: %s\n", NoSuchStage("--stage", parsed.options.stage).c_str());
+    return AppOptions::kBadCommandLine;
+  }
   app.AddSystem(std::make_unique<ShotDirector>(plan));
   return app.Run();
 }

@@ -4,10 +4,12 @@
 #include "OptionEncoder.h"
 #include "RoadFrame.h"
 #include "TenthsCode.h"
+#include "engine/path/PathCreator.h"
 #include "engine/template/TemplateInstantiator.h"
 #include "game/stage/InGameTemplate.h"
 #include "game/stage/MapTool.h"
 #include "game/stage/MapTool_ParkingArea.h"
+#include "game/world/HighwayCarGenerator.h"
 
 namespace holm {
 
@@ -46,6 +48,11 @@ std::optional<nlohmann::ordered_json> StageAuthor::Author(const StageSource& sta
   description["InGamePlayer"] = EncodeGroup(*_game.group("Player"));
   description["InGameMissionObject"] = EncodeGroup(*_game.group("MissionObject"));
   return description;
+}
+
+Transform* StageAuthor::LayRoad(const StageSource& stage) {
+  if (!_game.LoadGameScene() || !_game.group("Plane")) return nullptr;
+  return BuildRoad(stage, *_game.group("Plane")) ? _game.group("Plane") : nullptr;
 }
 
 bool StageAuthor::BuildRoad(const StageSource& stage, Transform& plane) {
@@ -93,6 +100,10 @@ void StageAuthor::PlaceList(const std::vector<EntrySource>& entries, const char*
 }
 
 void StageAuthor::Place(Transform& placed, ParamReader& keys, const RoadFrame& road) {
+  if (const std::optional<float> far = keys.Number("far")) {
+    if (!PlaceBeyondRoad(placed, *far)) keys.Error("found no place " + std::to_string(*far) + " beyond the road");
+    return;
+  }
   if (const std::optional<float> at = keys.Number("at")) {
     const int lane = keys.Whole("lane").value_or(0);
     const float side = keys.Number("side").value_or(0);
@@ -130,6 +141,44 @@ void StageAuthor::Place(Transform& placed, ParamReader& keys, const RoadFrame& r
     return keys.Error("a lot placement needs \"bay\" or \"lot\": [x, z, yaw] in the lot's space");
   placed.SetPosition(lot->TransformPoint(Vec3((*local)[0].get<float>(), 0, (*local)[1].get<float>())));
   placed.SetRotation(lot->rotation() * Math::Euler(0, (*local)[2].get<float>(), 0));
+}
+
+bool StageAuthor::PlaceBeyondRoad(Transform& placed, float far) {
+  const auto* holder = _game.group("Plane")->gameObject().GetComponent<PathCreator>();
+  if (!holder || holder->path().NumPoints() == 0) return false;
+  const VertexPath& path = holder->path();
+  Vec3 low(1e9f), high(-1e9f);
+  for (int i = 0; i < path.NumPoints(); ++i) {
+    low = glm::min(low, path.GetPoint(i));
+    high = glm::max(high, path.GetPoint(i));
+  }
+  const Vec3 centre = (low + high) * 0.5f;
+  // Its lanes run along its local x; beside each side of the road's bounds, lanes parallel to it.
+  const std::pair<Vec3, float> candidates[] = {{Vec3(low.x - far, 0, centre.z), 90.f},
+                                               {Vec3(high.x + far, 0, centre.z), 90.f},
+                                               {Vec3(centre.x, 0, low.z - far), 0.f},
+                                               {Vec3(centre.x, 0, high.z + far), 0.f}};
+  for (const auto& [position, yaw] : candidates) {
+    placed.SetPosition(position);
+    placed.SetEulerAngles(Vec3(0, yaw, 0));
+    if (ClearOfRoad(placed, path, far * 0.5f)) return true;
+  }
+  return false;
+}
+
+// The generator's drive lines, sampled, all keep `clearance` from the road's path.
+bool StageAuthor::ClearOfRoad(const Transform& placed, const VertexPath& path, float clearance) {
+  const auto* generator = placed.gameObject().GetComponent<HighwayCarGenerator>();
+  if (!generator) return true;
+  std::vector<Vec3> starts = generator->genRightList;
+  starts.insert(starts.end(), generator->genLeftList.begin(), generator->genLeftList.end());
+  for (const Vec3& start : starts)
+    for (float t = 0; t <= 1.f; t += 0.02f) {
+      const Vec3 local(start.x * (1.f - 2.f * t), 0, start.z);
+      const Vec3 world = placed.TransformPoint(local);
+      if (glm::distance(path.GetClosestPointOnPath(world), world) < clearance) return false;
+    }
+  return true;
 }
 
 nlohmann::ordered_json StageAuthor::EncodeGroup(const Transform& group) {

@@ -15,6 +15,7 @@ namespace holm {
 class HeadlessGame;
 class RoadFrame;
 class Transform;
+class VertexPath;
 
 class StageAuthor {
  public:
@@ -24,11 +25,16 @@ class StageAuthor {
   std::optional<nlohmann::ordered_json> Author(const StageSource& stage);
   // One entry per line, so that a change to a stage reads as a change to its objects.
   static std::string Format(const nlohmann::ordered_json& description);
+  // The game scene afresh with only the stage's road joined; its "Plane", or null.
+  Transform* LayRoad(const StageSource& stage);
 
  private:
   bool BuildRoad(const StageSource& stage, Transform& plane);
   void PlaceList(const std::vector<EntrySource>& entries, const char* groupName, const RoadFrame& road);
   void Place(Transform& placed, ParamReader& keys, const RoadFrame& road);
+  // Background objects: beyond the road's bounds, every lane of theirs clear of the road.
+  bool PlaceBeyondRoad(Transform& placed, float far);
+  static bool ClearOfRoad(const Transform& placed, const VertexPath& path, float clearance);
   static nlohmann::ordered_json EncodeGroup(const Transform& group);
 
   HeadlessGame& _game;

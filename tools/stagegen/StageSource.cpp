@@ -56,7 +56,7 @@ const std::vector<std::string>& StageSource::MissionNames() {
 }
 
 std::optional<StageSource> StageSource::Parse(const std::string& text, int number, const std::string& file,
-                                              SourceErrors& errors) {
+                                              SourceErrors& errors, GameMode mode) {
   const nlohmann::json root = nlohmann::json::parse(text, nullptr, false);
   if (root.is_discarded() || !root.is_object()) {
     errors.Add(file + ": not a JSON object");
@@ -65,6 +65,7 @@ std::optional<StageSource> StageSource::Parse(const std::string& text, int numbe
   const size_t before = errors.lines().size();
   ParamReader reader(root, file, errors);
   StageSource stage;
+  stage.mode = mode;
   stage.number = number;
   stage.roadLevel = reader.Whole("roadLevel").value_or(0);
   if (stage.roadLevel < 2 || stage.roadLevel > 4) reader.Error("\"roadLevel\" must be 2, 3 or 4");
@@ -88,6 +89,30 @@ std::optional<StageSource> StageSource::Parse(const std::string& text, int numbe
   reader.ReportUnused();
   if (errors.lines().size() != before) return std::nullopt;
   return stage;
+}
+
+std::optional<std::pair<GameMode, int>> StageSource::ModeOfStem(const std::string& stem) {
+  const auto digits = [](const std::string& text) {
+    return !text.empty() && text.size() <= 4 && text.find_first_not_of("0123456789") == std::string::npos;
+  };
+  if (stem == "challenge") return std::pair{GameMode::GM_CHALLENGE, 0};
+  // Race files are named as the loader asks for them: at least two digits.
+  if (stem.size() >= 3 && stem[0] == 'M' && digits(stem.substr(1)) && std::stoi(stem.substr(1)) > 0)
+    return std::pair{GameMode::GM_MULTI, std::stoi(stem.substr(1))};
+  if (digits(stem) && stem[0] != '0') return std::pair{GameMode::GM_STAGE, std::stoi(stem)};
+  return std::nullopt;
+}
+
+std::string StageSource::Stem() const {
+  switch (mode) {
+    case GameMode::GM_CHALLENGE:
+      return "challenge";
+    case GameMode::GM_MULTI:
+      return (number < 10 ? "M0" : "M") + std::to_string(number);
+    case GameMode::GM_STAGE:
+      break;
+  }
+  return std::to_string(number);
 }
 
 }  // namespace holm

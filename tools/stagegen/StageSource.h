@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "ParamReader.h"
+#include "game/data/GameMode.h"
 
 namespace holm {
 
@@ -24,6 +25,8 @@ struct EntrySource {
 };
 
 struct StageSource {
+  // Stage mode: 1..N; the challenge: 0; two-player races: 1..30.
+  GameMode mode = GameMode::GM_STAGE;
   int number = 0;
   int roadLevel = 0;
   int timeLimit = 0;    // seconds; 0 lets the road length decide
@@ -36,7 +39,10 @@ struct StageSource {
 
   static const std::vector<std::string>& MissionNames();
   static std::optional<StageSource> Parse(const std::string& text, int number, const std::string& file,
-                                          SourceErrors& errors);
+                                          SourceErrors& errors, GameMode mode = GameMode::GM_STAGE);
+  // The authoring file's name without ".json": "7", "challenge", "M07"; nothing for other files.
+  static std::optional<std::pair<GameMode, int>> ModeOfStem(const std::string& stem);
+  std::string Stem() const;
 };
 
 }  // namespace holm

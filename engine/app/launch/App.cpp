@@ -241,7 +241,7 @@ void App::LogSummary(const char* what) {
 int App::RunHeadless() {
   const int frames = _options.frames.value_or(kDefaultHeadlessFrames);
   Log::Info("Headless run: {} frames of 1/60 s", frames);
-  _engine.RunFrames(frames, kHeadlessFrameTime);
+  for (int frame = 0; frame < frames && !_quit; ++frame) _engine.Frame(kHeadlessFrameTime);
   LogSummary("Headless run");
   return 0;
 }

@@ -45,6 +45,8 @@ class App {
   void AddSystem(std::unique_ptr<EngineSystem> system);
   // Built by the engine's scene builder when the run starts.
   void SetStartScene(std::string path) { _startScene = std::move(path); }
+  // Ends the run after the current frame.
+  void RequestQuit() { _quit = true; }
   // A picture resource (PNG) the window shows as its icon.
   void SetWindowIcon(std::string path) { _windowIcon = std::move(path); }
 

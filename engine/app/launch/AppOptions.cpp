@@ -44,7 +44,9 @@ Setter OptionalNumber(std::optional<T> AppOptions::*field, T min, T max) {
   };
 }
 
-Setter Path(std::filesystem::path AppOptions::*field, const char* what) {
+// A path or a name, taken as written.
+template <typename T>
+Setter Value(T AppOptions::*field, const char* what) {
   return [=](AppOptions& o, const std::string& name, const std::string& value) -> std::string {
     if (value.empty()) return name + " needs " + what;
     o.*field = value;
@@ -65,11 +67,12 @@ const std::vector<OptionRule>& Rules() {
       {"--headless", false, Flag(&AppOptions::headless)},
       {"--help", false, Flag(&AppOptions::help)},
       {"--frames", true, OptionalNumber(&AppOptions::frames, 1, kIntMax)},
-      {"--data-dir", true, Path(&AppOptions::dataDir, "a folder")},
-      {"--assets", true, Path(&AppOptions::assetsDir, "a folder")},
+      {"--data-dir", true, Value(&AppOptions::dataDir, "a folder")},
+      {"--assets", true, Value(&AppOptions::assetsDir, "a folder")},
       {"--seed", true, OptionalNumber<uint64_t>(&AppOptions::seed, 0, std::numeric_limits<uint64_t>::max())},
-      {"--stage", true, OptionalNumber(&AppOptions::stage, 1, kIntMax)},
-      {"--screenshot", true, Path(&AppOptions::screenshot, "a file name")},
+      {"--stage", true, Value(&AppOptions::stage, "a stage")},
+      {"--autoplay", true, Value(&AppOptions::autoplay, "a stage")},
+      {"--screenshot", true, Value(&AppOptions::screenshot, "a file name")},
       {"--width", true, Number(&AppOptions::width, 1, 16384)},
       {"--height", true, Number(&AppOptions::height, 1, 16384)},
       {"--render-scale", true, OptionalNumber(&AppOptions::renderScale, 25, 100)},
@@ -127,7 +130,9 @@ std::string AppOptions::Usage() {
          "                       (default: $XDG_DATA_HOME/holmtrace or ~/.local/share/holmtrace)\n"
          "  --assets DIR         load every resource from DIR instead of the built-in assets\n"
          "  --seed N             seed the game's random numbers (default: a fresh seed, logged)\n"
-         "  --stage N            start at stage N\n"
+         "  --stage STAGE        start at STAGE (a number, challenge or M01-M30)\n"
+         "  --autoplay STAGE     play STAGE (a number, challenge or M01-M30) by the autopilot and\n"
+         "                       print its result as one JSON line (use with --headless)\n"
          "  --screenshot FILE    render one frame to FILE as PNG\n"
          "  --width W            window width in pixels (default 1280)\n"
          "  --height H           window height in pixels (default 720)\n"

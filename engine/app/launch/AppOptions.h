@@ -18,7 +18,10 @@ struct AppOptions {
   std::filesystem::path dataDir;
   std::filesystem::path assetsDir;
   std::optional<uint64_t> seed;
-  std::optional<int> stage;
+  // A stage to start in ("7", "challenge", "M07"); the game checks the name.
+  std::string stage;
+  // A stage the game plays by itself ("7", "challenge", "M07"); the game checks the name.
+  std::string autoplay;
   std::filesystem::path screenshot;
   int width = 1280;
   int height = 720;

@@ -42,6 +42,8 @@ void CameraMovePopup::SetChild() {
 void CameraMovePopup::Initialize(const Options& options) {
   _exitCallback = options.Get<LambdaFunc>("exit");
   SetChild();
+  if (ui::Text* comment = lblComment.Get(); comment && options.Has("comment"))
+    comment->SetText(options.Get<std::string>("comment"));
   StartBlink();
   Vec3 car;
   if (GameObject* target = _cameraTarget.Get(); target && CarPosition(car))

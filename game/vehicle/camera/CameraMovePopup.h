@@ -1,6 +1,7 @@
 #pragma once
 // The end-of-run view: the main camera slowly circles the stopped car, high above it, while a
 // blinking hint asks the player to close the view; closing it calls "exit" (the result follows).
+// "comment" says how the run ended.
 // It runs on real time, since the run's clock stands still behind it.
 #include <string>
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/path/PathCreator.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/Rigidbody.h"
@@ -221,6 +222,16 @@ void PlayerController::FixedUpdate() {
   kit->SetThrottle(inputs.throttle);
   kit->SetBrake(inputs.brake);
   kit->SetHandbrake(inputs.handbrake);
+  WatchRoadEdge();
+}
+
+void PlayerController::WatchRoadEdge() {
+  RunReports* run = RunReports::Find();
+  if (!run || run->GetGamePhase() != GamePhase::GP_PLAYING) return;
+  if (!_roadEdge.HasRoad())
+    if (GameObject* plane = GameObject::Find("Plane")) _roadEdge.SetRoad(&plane->transform());
+  const Vec3 position = transform().position();
+  if (_roadEdge.Left(position, Time::fixedDeltaTime())) run->AddFault(position, RunFault::FellOff);
 }
 
 void PlayerController::SetBrakeLights(bool isOn) {

@@ -9,6 +9,7 @@
 #include "engine/routine/Routine.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Object.h"
+#include "game/world/RoadEdge.h"
 #include "game/world/RunControl.h"
 #include "game/world/RunPlayerCar.h"
 
@@ -70,10 +71,13 @@ class PlayerController : public RunPlayerCar {
   Routine DistanceCheck();
   void MeasureDistance();
   PathCreator* RoadPath();
+  // A car that has left the road (past its ends, or off its sides into nothing) ends the run.
+  void WatchRoadEdge();
 
   bool _isPauseCar = false;
   Handle<GameObject> _brakeLights;
   Handle<PathCreator> _roadPath;
+  RoadEdge _roadEdge;
 };
 
 }  // namespace holm

@@ -80,8 +80,16 @@ void BreakAccelButton::ShowPictures(int state) {
 }
 
 void BreakAccelButton::Update() {
-  if (Time::timeScale() == 0 || _isClick) return;
-  PressFromDesktop();
+  if (_isClick) return;
+  if (Time::timeScale() == 0)
+    ShowFrozenKeys();
+  else
+    PressFromDesktop();
+}
+
+void BreakAccelButton::ShowFrozenKeys() {
+  const int pedal = DriveInput::Pedal();
+  if (pedal != kNone || _desktopHeld) ShowPictures(pedal);
 }
 
 void BreakAccelButton::PressFromDesktop() {

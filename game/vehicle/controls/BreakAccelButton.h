@@ -25,6 +25,8 @@ class BreakAccelButton : public RunControl,
   int GetCursor() const { return _cursorIndex; }
   // Without redrawing the HUD or the pictures.
   void SetCursor(int cursorIndex) override { _cursorIndex = cursorIndex; }
+  // A pedal pressed (or none) as a finger presses it: pictures and HUD follow.
+  void Apply(int state);
 
   void ReleasePointer() override { Release(); }
   int GetState() const override { return _cursorIndex; }
@@ -46,11 +48,12 @@ class BreakAccelButton : public RunControl,
   void Evaluate(const ui::PointerEventData* eventData, bool pointerUp);
   // The pedal a picture belongs to, at rest or pressed.
   int PedalOf(const GameObject* under) const;
-  void Apply(int state);
   void ShowPictures(int state);
   void Release();
   // Keys and triggers; they let go of the pedals once when the last is released.
   void PressFromDesktop();
+  // While frozen the pedals do not change, but their pictures show the keys really held.
+  void ShowFrozenKeys();
 
   bool _desktopHeld = false;
 };

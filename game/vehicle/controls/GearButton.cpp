@@ -91,16 +91,22 @@ Vec3 GearButton::TouchPoint(const ui::PointerEventData& eventData) const {
 }
 
 void GearButton::Update() {
-  if (Time::timeScale() == 0 || _isClick) return;
-  ShiftFromDesktop();
-}
-
-void GearButton::ShiftFromDesktop() {
-  if (const std::optional<int> chosen = DriveInput::GearChosen()) {
-    ShiftTo(*chosen);
+  if (_isClick) return;
+  const std::optional<int> shift = DesktopShift();
+  if (Time::timeScale() == 0) {
+    if (shift) _frozenShift = shift;
     return;
   }
-  if (const int step = DriveInput::GearStep()) ShiftTo(std::clamp(_cursorIndex + step, 0, kPositionCount - 1));
+  if (const std::optional<int> target = shift ? shift : _frozenShift) ShiftTo(*target);
+  _frozenShift.reset();
+}
+
+std::optional<int> GearButton::DesktopShift() const {
+  if (const std::optional<int> chosen = DriveInput::GearChosen()) return chosen;
+  // Steps count from a shift already keyed in during a freeze.
+  const int from = _frozenShift.value_or(_cursorIndex);
+  if (const int step = DriveInput::GearStep()) return std::clamp(from + step, 0, kPositionCount - 1);
+  return std::nullopt;
 }
 
 void GearButton::ShiftTo(int cursorIndex) {

@@ -3,6 +3,7 @@
 // D, N, R, P when let go; the keys 1-4 and a gamepad's shoulder buttons shift it too. It also shows
 // the parking hint, a hand pushing the knob toward P.
 #include <array>
+#include <optional>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -35,6 +36,8 @@ class GearButton : public RunControl,
   void SetPointer(bool isOn) override;
   // A canvas point; picks the position nearest to the knob's height.
   void MoveObject(const Vec3& position, bool pointerUp);
+  // The lever moved to a position as a finger or a key moves it: with its sound and the HUD redrawn.
+  void ShiftTo(int cursorIndex);
 
   void ReleasePointer() override { _isClick = false; }
   int GetState() const override { return _cursorIndex; }
@@ -60,13 +63,14 @@ class GearButton : public RunControl,
   int PositionAt(float height) const;
   void PlaceKnob(float height);
   void LightLetter();
-  // Keys and the gamepad.
-  void ShiftFromDesktop();
-  void ShiftTo(int cursorIndex);
+  // Keys and the gamepad: the position they choose this frame, if any.
+  std::optional<int> DesktopShift() const;
   void StartHand();
   void StopHand();
 
   TweenHandle _handMove;
+  // A shift keyed in while the game is frozen, made when it resumes.
+  std::optional<int> _frozenShift;
 };
 
 }  // namespace holm

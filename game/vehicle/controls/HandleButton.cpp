@@ -4,12 +4,15 @@
 #include <cmath>
 
 #include "engine/core/Time.h"
+#include "engine/path/PathCreator.h"
 #include "engine/scene/GameObject.h"
+#include "engine/vehicle/VehicleController.h"
 #include "game/data/MetaInfo.h"
 #include "game/shell/AudioManager.h"
 #include "game/vehicle/controls/CanvasTouch.h"
 #include "game/vehicle/controls/DriveInput.h"
 #include "game/world/PatrolCar2Object.h"
+#include "game/world/RunPlayerCar.h"
 
 namespace holm {
 namespace {
@@ -37,9 +40,15 @@ void HandleButton::SetRotateToZero(float angle) {
   SetAngle(_RotZ > 0 ? std::clamp(_RotZ - angle, 0.f, kMaxAngle) : std::clamp(_RotZ + angle, -kMaxAngle, 0.f));
 }
 
+void HandleButton::Hold(float axis) {
+  _isHandling = true;
+  SetAngle(std::clamp(axis, -1.f, 1.f) * kMaxAngle);
+}
+
 void HandleButton::OnPointerDown(ui::PointerEventData& eventData) {
   if (Time::timeScale() == 0) return;
   _isHandling = true;
+  _desktopSteered = false;
   _point = RelativePoint(eventData.position);
   if (glm::length(_point) < kHornRadius) {
     _isHandling = false;
@@ -58,19 +67,64 @@ void HandleButton::Update() {
   if (Time::timeScale() == 0) return;
   if (DriveInput::HornPressed()) SoundHorn();
   const float dt = Time::deltaTime();
-  if (_isHandling || SteerFromDesktop(dt)) return;
-  SetRotateToZero(dt * _toZeroVelocity);
+  if (_isHandling) return;
+  const KeySteering::Car car = CarNow();
+  if (SteerFromDesktop(dt, car)) return;
+  if (_desktopSteered)
+    Settle(dt, car);
+  else
+    SetRotateToZero(dt * _toZeroVelocity);
 }
 
-bool HandleButton::SteerFromDesktop(float dt) {
+bool HandleButton::SteerFromDesktop(float dt, const KeySteering::Car& car) {
+  const float lock = KeySteering::Lock(car);
   if (const std::optional<float> stick = DriveInput::SteerStick()) {
-    SetAngle(*stick * kMaxAngle);
+    SetAngle(*stick * lock);
+    _desktopSteered = true;
     return true;
   }
   const float keys = DriveInput::SteerKeys();
   if (keys == 0) return false;
-  SetAngle(std::clamp(_RotZ + keys * kKeyTurnSpeed * dt, -kMaxAngle, kMaxAngle));
+  // A wheel past the lock (a finger left it there) comes in to it first.
+  const float far = std::max(lock, std::abs(_RotZ));
+  SetAngle(std::clamp(_RotZ + keys * KeySteering::Rate(car) * dt, -far, far));
+  _desktopSteered = true;
   return true;
+}
+
+void HandleButton::Settle(float dt, const KeySteering::Car& car) {
+  const float target = KeySteering::SettleAngle(car);
+  const float step = dt * _toZeroVelocity;
+  SetAngle(_RotZ + std::clamp(target - _RotZ, -step, step));
+  // Back at the centre with nothing left to correct: from now on the wheel returns as ever.
+  if (std::abs(_RotZ) < kSettledAngle && std::abs(target) < kSettledAngle) {
+    SetAngle(0);
+    _desktopSteered = false;
+  }
+}
+
+KeySteering::Car HandleButton::CarNow() {
+  KeySteering::Car car;
+  const RunPlayerCar* player = RunPlayerCar::Find();
+  const auto* kit = player ? player->GetComponent<VehicleController>() : nullptr;
+  if (!kit) return car;
+  car.forwardSpeed = kit->forwardSpeed();
+  car.steerLimit = kit->currentSteerLimit();
+  car.headingError = HeadingError(player->transform());
+  return car;
+}
+
+std::optional<float> HandleButton::HeadingError(const Transform& car) {
+  const GameObject* plane = GameObject::Find("Plane");
+  const auto* road = plane ? plane->GetComponent<PathCreator>() : nullptr;
+  if (!road || road->path().length() <= 0) return std::nullopt;
+  const VertexPath& path = road->path();
+  Vec3 along = path.GetDirectionAtDistance(path.GetClosestDistanceAlongPath(car.position()));
+  const Vec3 forward = car.forward();
+  // The road's line has no direction of its own: the car may drive it either way.
+  if (glm::dot(along, forward) < 0) along = -along;
+  const float left = along.x * forward.z - along.z * forward.x;
+  return std::atan2(left, along.x * forward.x + along.z * forward.z) * kRad2Deg;
 }
 
 // The wheel's centre is its world position on the canvas.

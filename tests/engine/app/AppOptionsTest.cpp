@@ -25,7 +25,7 @@ TEST(AppOptions, GoodCommandLines) {
   EXPECT_EQ(o.dataDir, "/tmp/d");
   EXPECT_EQ(o.assetsDir, "/a");
   EXPECT_EQ(o.seed, 18446744073709551615ull);
-  EXPECT_EQ(o.stage, 42);
+  EXPECT_EQ(o.stage, "42");
   EXPECT_EQ(o.screenshot, "shot.png");
   EXPECT_EQ(o.width, 1920);
   EXPECT_EQ(o.height, 1080);
@@ -33,6 +33,7 @@ TEST(AppOptions, GoodCommandLines) {
   EXPECT_FALSE(o.help);
   EXPECT_TRUE(AppOptions::Parse({"--help"}).options.help);
   EXPECT_EQ(AppOptions::Parse({"--seed", "0"}).options.seed, 0u);
+  EXPECT_EQ(AppOptions::Parse({"--autoplay", "M07"}).options.autoplay, "M07");
 }
 
 TEST(AppOptions, BadCommandLinesSayWhatIsWrong) {
@@ -51,10 +52,12 @@ TEST(AppOptions, BadCommandLinesSayWhatIsWrong) {
       {{"--width", "0"}, "--width needs a whole number from 1 to 16384, got \"0\""},
       {{"--height", "+720"}, "--height needs a whole number from 1 to 16384, got \"+720\""},
       {{"--render-scale", "20"}, "--render-scale needs a whole number from 25 to 100, got \"20\""},
-      {{"--stage", "-3"}, "--stage needs a whole number from 1 to 2147483647, got \"-3\""},
+      {{"--stage="}, "--stage needs a stage"},
       {{"--data-dir", ""}, "--data-dir needs a folder"},
       {{"--data-dir", "--headless"}, "--data-dir needs a value"},
       {{"--screenshot="}, "--screenshot needs a file name"},
+      {{"--autoplay="}, "--autoplay needs a stage"},
+      {{"--autoplay", "--headless"}, "--autoplay needs a value"},
       {{"--headless=yes"}, "--headless takes no value"},
       {{"--fullscreen"}, "unknown option \"--fullscreen\""},
       {{"-h"}, "unknown option \"-h\""},

@@ -1,4 +1,5 @@
-// One line in each of the sixteen languages, drawn by real GLES on an offscreen surface and
+// One line in each of the sixteen languages, a Thai sentence wrapped at its word boundaries and
+// Han characters in their Japanese, simplified and traditional forms, drawn by real GLES on an offscreen surface and
 // compared with tests/engine/ui/golden/sixteen_languages.png (HOLM_UPDATE_GOLDEN=1 rewrites it).
 #include <cstdlib>
 #include <filesystem>
@@ -13,7 +14,7 @@ namespace holm::ui::test {
 
 namespace {
 constexpr int kWidth = 960;
-constexpr int kHeight = 720;
+constexpr int kHeight = 800;
 constexpr int kChannelTolerance = 24;
 constexpr double kMaxDifferingShare = 0.01;
 
@@ -71,6 +72,28 @@ TEST_F(GoldenText, SixteenLanguagesShowRealGlyphs) {
     text->SetAlignment(TextAnchor::MiddleLeft);
     text->SetLanguage(kLanguageLines[i].language);
     text->SetText(std::string("<color=#ffc93c>") + kLanguageLines[i].language + "</color>  " + kLanguageLines[i].text);
+  }
+  RectLayout wrapped;
+  wrapped.anchorMin = wrapped.anchorMax = wrapped.pivot = {0, 1};
+  wrapped.anchoredPosition = {16, -8 - 44.f * kLanguageLines.size()};
+  wrapped.sizeDelta = {470, 84};
+  auto* thai = Rectangle("th-wrapped", nullptr, wrapped)->AddComponent<Text>();
+  thai->SetFontSize(26);
+  thai->SetLanguage("th");
+  thai->SetText(kWrappedThai);
+  // The same Han characters in the three languages that draw them differently.
+  std::string han;
+  for (const char* character : kHanWithThreeForms) han += character;
+  const char* cjk[] = {"ja", "zh_CN", "zh_TW"};
+  for (int i = 0; i < 3; ++i) {
+    RectLayout cell;
+    cell.anchorMin = cell.anchorMax = cell.pivot = {0, 1};
+    cell.anchoredPosition = {520 + 146.f * i, -8 - 44.f * kLanguageLines.size()};
+    cell.sizeDelta = {140, 84};
+    auto* forms = Rectangle(std::string("han-") + cjk[i], nullptr, cell)->AddComponent<Text>();
+    forms->SetFontSize(26);
+    forms->SetLanguage(cjk[i]);
+    forms->SetText(std::string("<color=#ffc93c>") + cjk[i] + "</color>\n" + han);
   }
   engine.RunFrames(2);
   holm::Image actual;

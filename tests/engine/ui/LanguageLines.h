@@ -28,4 +28,11 @@ inline constexpr std::array<LanguageLine, 16> kLanguageLines{{
     {"hi", "क्या आप गेम से बाहर निकलना चाहते हैं?"},
 }};
 
+// "Drive to the goal and park in the marked bay before the time runs out": no spaces, so it wraps
+// only where the Thai dictionary finds a word boundary.
+inline constexpr const char* kWrappedThai = "ขับรถไปที่จุดหมายและจอดรถในช่องที่กำหนดก่อนหมดเวลา";
+
+// Characters drawn differently in Japan, mainland China and Taiwan.
+inline constexpr std::array<const char*, 4> kHanWithThreeForms{"骨", "今", "令", "次"};
+
 }  // namespace holm::ui::test

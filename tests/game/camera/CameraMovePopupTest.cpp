@@ -4,6 +4,7 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "game/ui/UIManager.h"
 #include "game/vehicle/camera/CameraMovePopup.h"
 #include "tests/game/camera/CameraFixture.h"
@@ -88,6 +89,17 @@ TEST_F(CameraMovePopupTest, ClosingStopsTheOrbitHidesTheViewAndCallsExitOnce) {
     popup->BackKeyAction();  // a hidden view no longer answers
     EXPECT_EQ(exits, 1);
   }
+}
+
+TEST_F(CameraMovePopupTest, TheCommentSaysHowTheRunEnded) {
+  const ui::Text* comment = popup->transform().Find("imgBg/lblComment")->gameObject().GetComponent<ui::Text>();
+  const std::string fromTemplate = comment->text();
+  UIManager::Instance()->Hide("CameraMovePopup");
+  popup = dynamic_cast<CameraMovePopup*>(
+      UIManager::Instance()->Show("CameraMovePopup", Options().Set("comment", std::string("Time is up!"))));
+  ASSERT_NE(popup, nullptr);
+  EXPECT_EQ(comment->text(), "Time is up!");
+  EXPECT_NE(fromTemplate, "Time is up!");
 }
 
 TEST_F(CameraMovePopupTest, LockedButtonsIgnoreTheClose) {

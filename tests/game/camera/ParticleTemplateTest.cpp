@@ -1,6 +1,9 @@
 // The effect templates the run plays: each loads without a problem line and draws particles; the
 // one-shot effects remove themselves (the mission marker's generator restarts an effect only once
 // the last one is gone), and the mission marker keeps going.
+#include <algorithm>
+#include <fstream>
+
 #include "engine/core/Log.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/template/TemplateInstantiator.h"
@@ -57,6 +60,32 @@ TEST_F(ParticleTemplateTest, MarkerHolderCarriesItsGenerator) {
   ASSERT_NE(generator, nullptr);
   EXPECT_NE(generator->particle, nullptr);
   EXPECT_FALSE(log.Contains("ParticleGenerator"));
+}
+
+// The marker hangs 2 above a parking space's origin; a car standing in the space must not have the
+// glow or the sparkles over its roof, since a flat sprite there reads as drawn through it.
+TEST_F(ParticleTemplateTest, TheMarkerOverASpaceStaysAboveEveryCarsRoof) {
+  float highestRoof = 0;
+  for (const char* name : MetaInfo::playerCarList) {
+    std::ifstream in(std::filesystem::path(HOLM_SOURCE_DIR) / "assets/Prefabs/InGame/Object" /
+                     (std::string(name) + ".json"));
+    const nlohmann::json hull = nlohmann::json::parse(in)["components"][0];
+    highestRoof = std::max(highestRoof, hull["center"][1].get<float>() + hull["size"][1].get<float>() / 2);
+  }
+  GameObject* holder = GameObject::Create("ParticleGenerator");
+  holder->transform().SetPosition(Vec3(0, 2, 0));
+  Handle<GameObject> marker = Instantiate("Prefabs/Particle/Particle_Point", &holder->transform());
+  ASSERT_TRUE(marker);
+  float lowest = 1e9f;
+  for (int frame = 0; frame < 4 * 60; ++frame) {
+    Frame();
+    for (ParticleSystem* system : marker->GetComponentsInChildren<ParticleSystem>()) {
+      const Mat4 toWorld = system->simulationToWorld();
+      for (const Particle& p : system->particles())
+        lowest = std::min(lowest, Vec3(toWorld * Vec4(p.position, 1)).y - system->SizeOf(p) / 2);
+    }
+  }
+  EXPECT_GT(lowest, highestRoof + 0.1f);
 }
 
 }  // namespace

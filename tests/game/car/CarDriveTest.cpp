@@ -4,9 +4,14 @@
 
 #include <cstdio>
 
+#include "engine/input/Input.h"
+#include "engine/input/InputSystem.h"
+#include "engine/path/BezierPath.h"
+#include "engine/path/PathCreator.h"
 #include "engine/render/Bounds.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Layers.h"
+#include "game/vehicle/controls/HandleButton.h"
 
 namespace holm::cartest {
 namespace {
@@ -168,6 +173,78 @@ TEST_F(CarTest, ATrafficCarIsSolidAndHittingItIsACrash) {
   EXPECT_EQ(run->crashes.size(), 1u);
   // Stopped by the traffic car's body, not driven through it.
   EXPECT_LT(Position().z, 14 - 2.35f);
+}
+
+// Off the accelerator in D the car slows as a small car does, from engine braking and rolling
+// resistance, and then creeps on at the idle throttle instead of rolling on for ever or stopping.
+TEST_F(CarTest, CoastingInDriveSlowsAtHalfToOneMetrePerSecondSquaredAndCreepsAtIdle) {
+  for (int carIndex : {0, 16, 17}) {
+    SCOPED_TRACE(MetaInfo::playerCarList[carIndex]);
+    ASSERT_NE(MakeCar(carIndex), nullptr);
+    for (float fromKmh : {25.f, 45.f}) {
+      SCOPED_TRACE(testing::Message() << "from " << fromKmh << " km/h");
+      rb->SetVelocity(car->transform().forward() * (fromKmh / 3.6f));
+      Press(Gear::kDrive, Pedal::kNoPedal);
+      Steps(0.5f);
+      const float before = Kmh() / 3.6f;
+      Steps(2);
+      const float deceleration = (before - Kmh() / 3.6f) / 2;
+      EXPECT_GE(deceleration, 0.5f);
+      EXPECT_LE(deceleration, 1.f);
+    }
+    Steps(30);
+    // The idle throttle asks for a tenth of the drive's top speed; the car settles there.
+    const float idleKmh = 0.1f * kit->settings().maxForwardSpeed * 3.6f;
+    EXPECT_NEAR(Kmh(), idleKmh, 1.f);
+    Steps(2);
+    EXPECT_NEAR(Kmh(), idleKmh, 1.f) << "still creeping";
+    DestroyImmediate(&car->gameObject());
+  }
+}
+
+// The real wheel on the keyboard, on a straight road: a tap on a key at speed is a lane change.
+class KeyLaneChangeTest : public CarTest {
+ protected:
+  KeyLaneChangeTest() {
+    DestroyImmediate(&wheel->gameObject());
+    wheel = nullptr;
+    keyWheel = GameObject::Create("btnHand")->AddComponent<HandleButton>();
+    engine.AddSystem(&input);
+    Input::Reset();
+    auto* road = GameObject::Create("Plane")->AddComponent<PathCreator>();
+    road->SetBezierPath(BezierPath({{0, 0, -100}, {0, 0, 500}, {0, 0, 1100}, {0, 0, 1700}}, false));
+  }
+  ~KeyLaneChangeTest() override { Input::Reset(); }
+
+  InputSystem input;
+  HandleButton* keyWheel = nullptr;
+};
+
+TEST_F(KeyLaneChangeTest, ATapOnAKeyAtSpeedMovesTheCarOverALaneAndItSettlesAlongTheRoad) {
+  for (float kmh : {30.f, 50.f, 60.f}) {
+    SCOPED_TRACE(testing::Message() << kmh << " km/h");
+    ASSERT_NE(MakeCar(0), nullptr);
+    car->maxSpeed = kmh;
+    rb->SetVelocity(car->transform().forward() * (kmh / 3.6f));
+    gear->state = Gear::kDrive;
+    pedals->state = Pedal::kAccelerator;
+    Steps(1);
+    const float startX = Position().x;
+    Input::InjectKey(KeyCode::LeftArrow, true);
+    Steps(0.4f);
+    Input::InjectKey(KeyCode::LeftArrow, false);
+    Steps(3);
+    const float moved = startX - Position().x;  // left is -x
+    const Vec3 local = glm::inverse(car->transform().rotation()) * rb->velocity();
+    std::printf("%.0f km/h: a 0.4 s tap moves %.2f m, heading %.2f deg, drifting %.2f m/s\n", kmh, moved,
+                Heading(car->transform()), local.x);
+    EXPECT_GT(moved, 2.f) << "over into the next lane";
+    EXPECT_LT(moved, 6.f) << "and not across it";
+    EXPECT_LT(std::abs(Heading(car->transform())), 1.5f) << "along the road again";
+    EXPECT_LT(std::abs(rb->velocity().x), 0.3f) << "no drift toward the kerb";
+    EXPECT_LT(std::abs(keyWheel->GetAngle()), 30.f) << "the wheel all but back at the centre";
+    DestroyImmediate(&car->gameObject());
+  }
 }
 
 }  // namespace

@@ -107,10 +107,10 @@ TEST_F(CarTemplatesTest, PlayerCarsFitTheirTableRow) {
     ASSERT_NE(car, nullptr);
     const Bounds b = LocalBounds(*car);
     const Vec3 size = b.max - b.min;
-    // The parking probes sit 0.12 m inside the sides and 0.18 m inside the ends.
+    // The parking probes sit 0.32 m inside the sides and 0.53 m inside the ends.
     const auto probe = row.at("ParkingAreaList1");
-    EXPECT_NEAR(size.x, 2 * (std::abs(probe[0].get<float>()) + 0.12f), 0.08f);
-    EXPECT_NEAR(size.z, 2 * (probe[2].get<float>() + 0.18f), 0.08f);
+    EXPECT_NEAR(size.x, 2 * (std::abs(probe[0].get<float>()) + 0.32f), 0.08f);
+    EXPECT_NEAR(size.z, 2 * (probe[2].get<float>() + 0.53f), 0.08f);
     EXPECT_NEAR(b.center().x, 0, 0.01f);
     EXPECT_NEAR(b.center().z, 0, 0.05f);
     // The inside mirror hangs just under the roof, the door mirrors just outside the body.

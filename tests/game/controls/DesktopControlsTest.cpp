@@ -173,5 +173,32 @@ TEST_F(ControlsTest, AtTimeScaleZeroKeysAndGamepadDoNothing) {
   EXPECT_EQ(reports->refreshes, 0);
 }
 
+// A notice freezes the game: keys pressed, held or let go meanwhile are what counts when play
+// resumes, and the pedal shows what is really pressed all along.
+TEST_F(ControlsTest, KeysHeldOrReleasedThroughAFreezeActWhenPlayResumes) {
+  gear->SetCursor(1);
+  Input::InjectKey(KeyCode::X, true);
+  Frame();
+  ASSERT_EQ(pedals->GetState(), 1);
+
+  Time::SetTimeScale(0);
+  Input::InjectKey(KeyCode::X, false);
+  Seconds(1);
+  EXPECT_FLOAT_EQ(Alpha(pedals->_imgAcceling), BreakAccelButton::kHiddenAlpha) << "not lit once let go";
+  Input::InjectKey(KeyCode::Z, true);
+  Input::InjectKey(KeyCode::Alpha4, true);
+  Seconds(1);
+  EXPECT_FLOAT_EQ(Alpha(pedals->_imgBreaking), 1);
+  Time::SetTimeScale(1);
+  Frame();
+  EXPECT_EQ(pedals->GetState(), 2) << "the brake held through the freeze";
+  EXPECT_EQ(gear->GetState(), 0) << "the shift made during the freeze";
+
+  Input::InjectKey(KeyCode::Z, false);
+  Input::InjectKey(KeyCode::Alpha4, false);
+  Frame();
+  EXPECT_EQ(pedals->GetState(), 0);
+}
+
 }  // namespace
 }  // namespace holm::controlstest

@@ -43,12 +43,14 @@ TEST(ShippedCarTable, EveryPlayerCarHasACompleteRow) {
     EXPECT_GE(car->OpenType, 1);
     EXPECT_LE(car->OpenType, 3);
     EXPECT_EQ(car->CameraList.size(), 8u);
-    // Four probes near the corners, all inside a 2.6 x 5.5 bay when the car stands in its middle.
+    // Four probes inset from the corners, all inside a 2.6 x 5.5 bay when the car stands in its
+    // middle, and far enough out that a car half out of the bay has one outside.
     ASSERT_EQ(car->ParkingAreaList.size(), 4u);
     for (const Vec3& probe : car->ParkingAreaList) {
       EXPECT_LT(std::fabs(probe.x), 1.3f - 0.25f);
       EXPECT_LT(std::fabs(probe.z), 2.75f - 0.25f);
-      EXPECT_GT(std::fabs(probe.z), 1.8f);
+      EXPECT_GT(std::fabs(probe.x), 0.5f);
+      EXPECT_GT(std::fabs(probe.z), 1.5f);
     }
     // Three level steps of rising size; the fourth entry 0 makes level 3 the top.
     ASSERT_EQ(car->Exp.size(), 4u);

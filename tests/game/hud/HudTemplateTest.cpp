@@ -191,11 +191,15 @@ TEST_F(HudTemplate, ControlLayoutsPutTheControlsWhereTheyBelong) {
                            "pnlUi/imgTimerBg",
                            "pnlUi/sldTimeGuage",
                            "pnlUi/imgSpeedBg",
-                           "pnlUi/pnlMirrors"};
+                           "pnlUi/pnlMirrors",
+                           "pnlUi/pnlTutorial/lblTutorial"};
     for (const char* part : parts) {
       const Box b = BoxOf(part);
       EXPECT_TRUE(b.left >= 0 && b.bottom >= 0 && b.right <= 1280 && b.top <= 720) << part;
     }
+    // A long lesson line wraps inside its box rather than running into the wheel.
+    EXPECT_EQ(Widget("pnlUi/pnlTutorial/lblTutorial").gameObject().GetComponent<ui::Text>()->horizontalOverflow(),
+              ui::HorizontalWrapMode::Wrap);
     for (size_t i = 0; i < std::size(parts); ++i)
       for (size_t j = i + 1; j < std::size(parts); ++j)
         EXPECT_FALSE(BoxOf(parts[i]).Overlaps(BoxOf(parts[j]))) << parts[i] << " and " << parts[j];
@@ -225,6 +229,30 @@ TEST_F(HudTemplate, TheGaugeDrainsTowardItsMarks) {
     EXPECT_EQ(Label("pnlUi/imgTimerBg/lblTimer"), s.timer);
     EXPECT_NEAR(fillEnd(), markX(s.star), 0.5f);
   }
+}
+
+TEST_F(HudTemplate, StarMarksNeverOverlapAndTheirTicksKeepTheirTimes) {
+  // Marks 5 s apart are 89 units apart on a 20 s stage, a star's width on a 70 s one, and closer
+  // on anything longer.
+  OnFreshRuns({20, 70, 110, 300, 2000}, [&](int limit) {
+    SCOPED_TRACE(limit);
+    Start(GameMode::GM_STAGE, 2, Description(limit, Missions("GoalMObject", 1)));
+    const Box gauge = BoxOf("pnlUi/sldTimeGuage");
+    const float secondsLeft[] = {0, MetaInfo::stageStarTime2, MetaInfo::stageStarTime3};
+    Box before{};
+    for (int star = 1; star <= 3; ++star) {
+      const std::string mark = "pnlUi/sldTimeGuage/imgStarBg" + std::to_string(star);
+      const Box b = BoxOf(mark), tick = BoxOf(mark + "/imgTick");
+      const float exact = gauge.right - (gauge.right - gauge.left) * secondsLeft[star - 1] / limit;
+      EXPECT_NEAR((tick.left + tick.right) / 2, exact, 0.5f) << "tick of star " << star;
+      EXPECT_GE(b.left, gauge.left - (b.right - b.left) / 2) << "star " << star << " stays by the gauge";
+      if (star > 1) {
+        EXPECT_FALSE(b.Overlaps(before)) << "stars " << star - 1 << " and " << star;
+        EXPECT_LT(b.right, before.left + 0.01f) << "star " << star << " left of the one before";
+      }
+      before = b;
+    }
+  });
 }
 
 TEST_F(HudTemplate, TimerShowsWholeSecondsAndTheParkingMarkHidesIt) {

@@ -1,8 +1,13 @@
 // A mission parking space: when the car stands correctly, its colours, the gear lever in park, the
 // turntable, its distance report and its tutorial target.
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
 #include "ParkingFixture.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderAssets.h"
+#include "game/data/MetaInfo.h"
 #include "game/world/ParkingArea.h"
 
 using namespace holm;
@@ -13,11 +18,12 @@ namespace {
 constexpr const char* kSpace = "Prefabs/InGame/MissionObject/ParkingMObject";
 const Vec3 kSpaceAt{20, 0, 10};
 
-// Every renderer the colouring pass reaches, with the material it draws with.
+// Every renderer the colouring pass reaches (all but the cue's), with the material it draws with.
 std::vector<std::pair<std::string, const Material*>> Colours(GameObject& space) {
   std::vector<std::pair<std::string, const Material*>> out;
   for (MeshRenderer* r : space.GetComponentsInChildren<MeshRenderer>(true))
-    out.push_back({r->gameObject().transform().PathName(), r->sharedMaterial().get()});
+    if (std::string path = r->gameObject().transform().PathName(); path.find("/Cue/") == std::string::npos)
+      out.push_back({path, r->sharedMaterial().get()});
   return out;
 }
 
@@ -183,6 +189,100 @@ TEST_F(ParkingAreaTest, ASpaceSwitchedOffForgetsTheProbesAndCountsThemAgainWhenB
   DriveTo(kSpaceAt);
   EXPECT_EQ(area->triggerEnterCount, 4);
   EXPECT_TRUE(area->targetInCollider());
+}
+
+// Every player car with its own parking probes from the car table, and the half-size of its body
+// from its template's hull.
+struct CarProbes {
+  std::string name;
+  std::vector<Vec3> probes;
+  Vec2 halfBody;  // x across, y along
+};
+
+std::vector<CarProbes> EveryCarsProbes() {
+  auto read = [](const std::string& path) {
+    std::ifstream in(std::filesystem::path(HOLM_SOURCE_DIR) / "assets" / (path + ".json"));
+    return nlohmann::json::parse(in);
+  };
+  const nlohmann::json table = read("Json/parserData/Car_Table_List");
+  std::vector<CarProbes> cars;
+  for (const char* name : MetaInfo::playerCarList) {
+    CarProbes probes{name, {}, Vec2(0)};
+    for (int k = 1; k <= 4; ++k) {
+      const auto& p = table[name]["ParkingAreaList" + std::to_string(k)];
+      probes.probes.emplace_back(p[0], p[1], p[2]);
+    }
+    const nlohmann::json car = read(std::string("Prefabs/InGame/Object/") + name);
+    const nlohmann::json& hull = car["components"][0]["size"];
+    probes.halfBody = Vec2(hull[0].get<float>() / 2, hull[2].get<float>() / 2);
+    cars.push_back(probes);
+  }
+  return cars;
+}
+
+TEST_F(ParkingAreaTest, ACarThatLooksInsideIsInsideAndOneThatSticksOutIsNot) {
+  constexpr float kHalfBayWidth = 1.3f, kHalfBayLength = 2.75f;
+  struct Case {
+    const char* name;
+    float across, along, yaw;  // offsets from the bay's centre, m and degrees
+    bool inside;
+  };
+  for (const CarProbes& c : EveryCarsProbes()) {
+    Transform* probes = carObject->transform().Find("Car_Collider");
+    for (int k = 0; k < 4; ++k) probes->GetChild(k)->SetLocalPosition(c.probes[k]);
+    // The body over the line by `over`: a little still looks inside from above, a good part does not.
+    auto across = [&](float over) { return kHalfBayWidth - c.halfBody.x + over; };
+    auto along = [&](float over) { return kHalfBayLength - c.halfBody.y + over; };
+    const float outAcross = across(0.6f), outAlong = along(0.8f);
+    for (const Case& k :
+         {Case{"centred", 0, 0, 0, true}, Case{"0.3 right", 0.3f, 0, 0, true}, Case{"0.3 left", -0.3f, 0, 0, true},
+          Case{"0.3 forward", 0, 0.3f, 0, true}, Case{"0.3 back", 0, -0.3f, 0, true}, Case{"turned 5", 0, 0, 5, true},
+          Case{"turned -5", 0, 0, -5, true}, Case{"0.3 right, forward, turned 5", 0.3f, 0.3f, 5, true},
+          Case{"0.3 left, back, turned -5", -0.3f, -0.3f, -5, true},
+          Case{"0.3 right, back, turned -5", 0.3f, -0.3f, -5, true},
+          Case{"a tyre on the side line", across(0.25f), 0, 0, true},
+          Case{"the bumper on the end line", 0, along(0.35f), 0, true},
+          Case{"sticking out at the side", outAcross, 0, 0, false},
+          Case{"sticking out at the end", 0, outAlong, 0, false},
+          Case{"sticking out at the front", 0, -outAlong, 0, false}}) {
+      SCOPED_TRACE(c.name + ", " + k.name);
+      DriveTo(kSpaceAt + Vec3(0, 0, 40));
+      DriveTo(kSpaceAt + Vec3(k.across, 0, k.along), k.yaw);
+      EXPECT_EQ(area->targetInCollider(), k.inside) << area->triggerEnterCount << " probes inside";
+    }
+  }
+}
+
+TEST_F(ParkingAreaTest, TheCueShowsTheEdgesACarSticksOutOverAndTheArrowWhenItFacesTheWrongWay) {
+  struct Case {
+    const char* name;
+    Vec3 offset;
+    float yaw;
+    const char* shown;  // initials of the cue parts lit: Left, Right, Front, Back, Arrow
+  };
+  const auto lit = [&] {
+    std::string out;
+    for (const char* part : {"Left", "Right", "Front", "Back", "Arrow"})
+      if (Transform* t = space->transform().Find(std::string("Ground/Cue/") + part); t && t->gameObject().activeSelf())
+        out += part[0];
+    return out;
+  };
+  for (const Case& c :
+       {Case{"away", {0, 0, 40}, 0, ""}, Case{"centred", {0, 0, 0}, 0, ""},
+        Case{"out to the right", {1.0f, 0, 0}, 0, "R"}, Case{"out to the left", {-1.0f, 0, 0}, 0, "L"},
+        Case{"out at the front", {0, 0, 1.2f}, 0, "F"}, Case{"out at the back", {0, 0, -1.2f}, 0, "B"},
+        Case{"out at the right front", {1.0f, 0, 1.2f}, 0, "RF"}, Case{"wrong way round", {0, 0, 0}, 180, "A"},
+        Case{"wrong way round and out at the back", {0, 0, -1.2f}, 180, "B"}}) {
+    SCOPED_TRACE(c.name);
+    DriveTo(kSpaceAt + Vec3(0, 0, 40));
+    DriveTo(kSpaceAt + c.offset, c.yaw);
+    EXPECT_EQ(lit(), c.shown);
+  }
+  // The colouring pass leaves the cue's own red alone.
+  DriveTo(kSpaceAt + Vec3(1.0f, 0, 0));
+  const auto red = RenderAssets::LoadMaterial("Materials/Line_R");
+  EXPECT_EQ(space->transform().Find("Ground/Cue/Right")->gameObject().GetComponent<MeshRenderer>()->sharedMaterial(),
+            red);
 }
 
 }  // namespace

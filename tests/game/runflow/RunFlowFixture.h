@@ -152,6 +152,10 @@ class RunFlowTest : public ::testing::Test {
     registry.Add<GamePausePopup>("GamePausePopup");
     registry.Add<ShopPopup>("ShopPopup");
     registry.Add<MessagePopup>("MessagePopup");
+    // The run's texts come from the shipped table, read once for the whole suite.
+    std::filesystem::create_directories(_scratch.path() / "Json");
+    std::filesystem::copy_file(std::filesystem::path(HOLM_SOURCE_DIR) / "assets/Json/textData.json",
+                               _scratch.path() / "Json/textData.json");
     Write("Prefabs/Ingame/Player/PlayerCar",
           R"({ "layer": "Player", "components": [{ "type": "ScriptedPlayerCar" }] })");
     for (const char* popup : kPopups)

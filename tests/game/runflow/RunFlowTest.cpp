@@ -1,7 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <set>
+
 #include "RunFlowFixture.h"
+
 #include "game/screens/MainScene.h"
+#include "game/services/AdaptManager.h"
+#include "game/stage/RunText.h"
 
 using namespace holm;
 using namespace holm::runtest;
@@ -153,6 +159,53 @@ TEST_F(RunFlowTest, OneCrashEndsARunInEveryMode) {
               });
 }
 
+// The orbit view and a failed result say what ended the run, each ending in its own words.
+TEST_F(RunFlowTest, TheOrbitViewAndTheFailedResultSayWhatEndedTheRun) {
+  struct Case {
+    const char* name;
+    std::function<void(GameView&)> end;
+    TextList reason;
+  };
+  const Case cases[] = {
+      {"crash", [](GameView& run) { run.AddCrashCount(Vec3(0)); }, TextList::END_CRASH},
+      {"red light", [](GameView& run) { run.AddFault(Vec3(0), RunFault::RedLight); }, TextList::END_RED_LIGHT},
+      {"speeding", [](GameView& run) { run.AddFault(Vec3(0), RunFault::Speeding); }, TextList::END_SPEEDING},
+      {"off the road", [](GameView& run) { run.AddFault(Vec3(0), RunFault::FellOff); }, TextList::END_FELL_OFF},
+      {"time", [this](GameView&) { RunSeconds(24.5f); }, TextList::END_TIME_UP},
+      {"cleared", [this](GameView&) { ClearFirstMission(); }, TextList::END_CLEAR},
+  };
+  std::set<std::string> said;
+  OnFreshRuns(cases, [&](const Case& c) {
+    SCOPED_TRACE(c.name);
+    GameView& run = Start(GameMode::GM_STAGE, 2, kGoalStage);
+    c.end(run);
+    ASSERT_EQ(run.GetGamePhase(), GamePhase::GP_GAMEEND);
+    EXPECT_EQ(run.endingReason(), c.reason);
+    const std::string comment = Popup<CameraMovePopup>()->received.Get<std::string>("comment");
+    EXPECT_EQ(comment, RunText(c.reason));
+    EXPECT_FALSE(comment.empty());
+    said.insert(comment);
+    const Options result = Result();
+    if (c.reason != TextList::END_CLEAR) {
+      EXPECT_EQ(result.Get<std::string>("reason"), comment);
+    }
+  });
+  EXPECT_EQ(said.size(), std::size(cases)) << "every ending reads differently";
+}
+
+TEST_F(RunFlowTest, TheFirstFaultIsTheReasonAndAContinueForgetsIt) {
+  progress->gold = 250;
+  GameView& run = Start(GameMode::GM_STAGE, 2, Description(40, Missions("GoalMObject", 1)));
+  run.AddFault(Vec3(0), RunFault::RedLight);
+  run.AddCrashCount(Vec3(0));
+  EXPECT_EQ(run.endingReason(), TextList::END_RED_LIGHT);
+  Result();
+  Choose<GameResultPopup>("next");
+  ASSERT_EQ(run.GetGamePhase(), GamePhase::GP_PLAYING);
+  run.AddFault(Vec3(0), RunFault::Speeding);
+  EXPECT_EQ(run.endingReason(), TextList::END_SPEEDING);
+}
+
 TEST_F(RunFlowTest, ChallengeCoinsArePaidWhenTheTimeRunsOut) {
   GameView& run = Start(GameMode::GM_CHALLENGE, 1, kGoalStage);
   EXPECT_EQ(run.playTime(), MetaInfo::challengeTime);
@@ -260,20 +313,21 @@ TEST_F(RunFlowTest, TheBackKeyPausesOnlyOutsideTwoPlayerRuns) {
 TEST_F(RunFlowTest, DisconnectsDecideATwoPlayerRunAndPauseOthers) {
   struct Case {
     GameMode mode;
-    GameAction action;
+    RECVTYPE event;
     bool ends;
     bool won;
   };
   const Case cases[] = {
-      {GameMode::GM_MULTI, GameAction::GA_ENEMYDISCONNECT, true, true},
-      {GameMode::GM_MULTI, GameAction::GA_SELFDISCONNECT, true, false},
-      {GameMode::GM_STAGE, GameAction::GA_ENEMYDISCONNECT, false, false},
-      {GameMode::GM_CHALLENGE, GameAction::GA_SELFDISCONNECT, false, false},
+      {GameMode::GM_MULTI, RECVTYPE::GAME_ENEMYDISCONNECT, true, true},
+      {GameMode::GM_MULTI, RECVTYPE::GAME_SELFDISCONNECT, true, false},
+      {GameMode::GM_STAGE, RECVTYPE::GAME_ENEMYDISCONNECT, false, false},
+      {GameMode::GM_CHALLENGE, RECVTYPE::GAME_SELFDISCONNECT, false, false},
   };
   OnFreshRuns(cases, [&](const Case& c) {
-    SCOPED_TRACE(static_cast<int>(c.action) * 10 + static_cast<int>(c.mode));
+    SCOPED_TRACE(static_cast<int>(c.event) * 10 + static_cast<int>(c.mode));
     GameView& run = Start(c.mode, 2, kGoalStage);
-    run.RunGameAction(c.action);
+    // The lost connection arrives as the native side reports it.
+    AdaptManager::Instance()->Receive(c.event);
     EXPECT_EQ(run.GetGamePhase(), c.ends ? GamePhase::GP_GAMEEND : GamePhase::GP_PLAYING);
     if (c.ends) {
       EXPECT_EQ(Result().Get<bool>("win", !c.won), c.won);

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
+#include "engine/platform/Settings.h"
 #include "game/progress/MainManager.h"
 #include "game/services/GameServicePopup.h"
 #include "game/services/ServiceComponents.h"
@@ -15,6 +18,9 @@ namespace {
 class GameCenterPopupTest : public ScreensFixture {
  protected:
   void SetUp() override {
+    // An installer's name, so signing in does not stop at the name dialog.
+    std::ofstream(data.path() / "settings.json") << R"({"profile": {"name": "Ana"}})";
+    Settings::Reopen();
     ScreensFixture::SetUp();
     RegisterServiceComponents();
     main = MainManager::Instance();

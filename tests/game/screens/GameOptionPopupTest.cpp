@@ -3,9 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
+#include <sstream>
 
 #include "engine/core/Log.h"
 #include "engine/platform/Screen.h"
+#include "game/progress/BackedUpFile.h"
+#include "game/progress/FileManager.h"
 #include "game/progress/MainManager.h"
 #include "game/screens/GdprPopup.h"
 #include "game/screens/LanguagePopup.h"
@@ -213,6 +217,50 @@ TEST_F(GameOptionPopupTest, TheFullScreenSwitchReachesTheWindow) {
   options = ShowOptions();
   EXPECT_TRUE(options->btnFullScreen->isOn()) << "shows the window as it is";
   EXPECT_EQ(switches, 1) << "showing it does not switch again";
+}
+
+std::string Contents(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// A write keeps the content before it as the backup, so after exactly one write the backup holds
+// what the file held before; a second write would leave file and backup the same.
+TEST_F(GameOptionPopupTest, OpeningWritesNothingAndEachSwitchWritesTheSettingsOnce) {
+  const std::filesystem::path file = main->fileManager().GetDataDirectory().string() + FileManager::kHardWareInfoPath;
+  const std::filesystem::path backup = BackedUpFile::BackupPath(file);
+  struct Case {
+    const char* name;
+    Handle<ui::Toggle> SettingSwitches::*toggle;
+    bool on;
+  };
+  const Case cases[] = {{"music off", &SettingSwitches::btnBgm, false},
+                        {"effects off", &SettingSwitches::btnEff, false},
+                        {"second layout", &SettingSwitches::toggle2, true},
+                        {"first layout", &SettingSwitches::toggle1, true}};
+  main->SetAudioBgm(true);
+  main->SetAudioEff(true);
+  main->SetControlType(0);
+  for (const Case& c : cases) {
+    const std::string before = Contents(file);
+    const std::string backupBefore = Contents(backup);
+    auto* options = ShowOptions();
+    ASSERT_NE(options, nullptr);
+    EXPECT_EQ(Contents(file), before) << c.name << ": opening wrote the settings";
+    EXPECT_EQ(Contents(backup), backupBefore) << c.name << ": opening wrote the settings";
+    (options->*c.toggle)->SetIsOn(c.on);
+    const std::string after = Contents(file);
+    EXPECT_NE(after, before) << c.name << ": the change was not written";
+    EXPECT_EQ(Contents(backup), before) << c.name << ": written more than once";
+    options->BackKeyAction();
+    Seconds(kOpened);
+    EXPECT_EQ(Contents(file), after) << c.name << ": closing wrote the settings again";
+  }
+  EXPECT_FALSE(main->GetAudioBgm());
+  EXPECT_FALSE(main->GetAudioEff());
+  EXPECT_EQ(main->GetControlType(), 0);
 }
 
 }  // namespace

@@ -9,12 +9,6 @@
 namespace holm::screentest {
 namespace {
 
-bool Shown(const Handle<GameObject>& object) { return object && object->activeInHierarchy(); }
-template <typename T>
-bool Shown(const Handle<T>& component) {
-  return component && component->gameObject().activeInHierarchy();
-}
-
 class GameResultTest : public ScreensFixture {
  protected:
   void SetUp() override {
@@ -34,10 +28,11 @@ class GameResultTest : public ScreensFixture {
     options.Set("gold", gold).Set("gold2", gold2).Set("star", star).Set("star2", star2).Set("prevLevel", 1.5f);
     return options;
   }
+  static constexpr const char* kReason = "You ran a red light!";
   static Options StageFailure(int continuePrice) {
     Options options;
     options.Set("mode", GameMode::GM_STAGE).Set("stageNum", 7).Set("win", false);
-    options.Set("continue", continuePrice).Set("isAdsRewardContinueOpen", true);
+    options.Set("continue", continuePrice).Set("isAdsRewardContinueOpen", true).Set("reason", kReason);
     return options;
   }
 
@@ -166,6 +161,10 @@ TEST_F(GameResultTest, LayoutFollowsTheOutcome) {
     EXPECT_EQ(popup->lblStageNum->text(), "STAGE " + std::to_string(c.options.Get<int>("stageNum")));
     if (c.continueShown) {
       EXPECT_EQ(popup->lblContinue->text(), "300");
+    }
+    if (c.lose) {
+      ASSERT_NE(popup->lblReason.Get(), nullptr);
+      EXPECT_EQ(popup->lblReason->text(), kReason) << "says what ended the run";
     }
     ui->Hide(GameResultPopup::GetViewName());
   }

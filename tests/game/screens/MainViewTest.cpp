@@ -10,6 +10,7 @@
 #include "game/progress/MainManager.h"
 #include "game/screens/ScreenText.h"
 #include "game/screens/ScrollItem_Stage.h"
+#include "game/screens/ScrollList_Stage.h"
 #include "game/ui/UIManager.h"
 #include "tests/game/screens/ScreensFixture.h"
 #include "tests/support/FreshDataDirectory.h"
@@ -87,26 +88,31 @@ TEST_F(MainViewTest, StageButtonsShowClearedNextAndLockedFromTheRecord) {
     EXPECT_FALSE(buttons[b]->gameObject().activeSelf()) << "no button past the stage table";
   EXPECT_EQ(SpriteName(page->transform().Find("pnlLoadList/imgLoad1")->gameObject().GetComponent<ui::Image>()),
             m + "main_stage_load1");
+  const bool onePage = ScrollList_Stage::PageCount() == 1;
   EXPECT_EQ(SpriteName(page->transform().Find("pnlLoadList/imgLoad4")->gameObject().GetComponent<ui::Image>()),
-            m + "main_stage_load4")
-      << "a single page shows both ends of the road";
+            m + (onePage ? "main_stage_load4" : "main_stage_load2"))
+      << "the road ends on the last page and runs on from the others";
 }
 
 TEST_F(MainViewTest, ARecordLongerThanTheStageTableShowsEveryStageClearedAndWritesNothing) {
-  main->GetUserInfo().starList = std::vector<int32_t>(40, 2);
-  main->GetUserInfo().starList[3] = 9;
+  const int stages = main->GetTableStageCount();
+  const int lastPage = ScrollList_Stage::PageCount() - 1;
+  // The last page's first stage, as a record index.
+  const int first = lastPage * 20;
+  main->GetUserInfo().starList = std::vector<int32_t>(stages + 30, 2);
+  main->GetUserInfo().starList[first] = 9;
   const std::filesystem::path record = data.path() / "Json/userInfo.json";
   const bool existed = std::filesystem::exists(record);
   const auto before = existed ? std::filesystem::last_write_time(record) : std::filesystem::file_time_type{};
   MainView* view = Open();
   ASSERT_NE(view, nullptr);
-  ScrollItem_Stage* page = Page(*view, 0);
+  ScrollItem_Stage* page = Page(*view, lastPage);
   ASSERT_NE(page, nullptr) << "the list opens on the table's last page, not past it";
-  for (int b = 0; b < main->GetTableStageCount(); ++b) {
+  for (int b = 0; first + b < stages; ++b) {
     EXPECT_TRUE(page->buttons()[b]->interactable());
     EXPECT_FALSE(Tween::IsTweening(&page->buttons()[b]->transform())) << "no next stage to pulse";
   }
-  EXPECT_EQ(SpriteName(Face(*page->buttons()[3])), "Sprites_2/00_main/main_bt_stage_clear3") << "stars are capped";
+  EXPECT_EQ(SpriteName(Face(*page->buttons()[0])), "Sprites_2/00_main/main_bt_stage_clear3") << "stars are capped";
   EXPECT_EQ(std::filesystem::exists(record), existed);
   if (existed) {
     EXPECT_EQ(std::filesystem::last_write_time(record), before);
@@ -124,6 +130,8 @@ TEST_F(MainViewTest, TheOpeningShowsOnceAndStartFadesItAway) {
   Seconds(1.f);
   EXPECT_TRUE(view->btnStart->gameObject().activeSelf());
   EXPECT_FLOAT_EQ(view->imgTitle->transform().localPosition().x, 0);
+  view->Refresh();  // a video loaded meanwhile
+  EXPECT_TRUE(opening.activeSelf()) << "the opening waits for a start button";
   view->btnStart->onClick.Invoke();
   Seconds(1.25f);
   EXPECT_FALSE(opening.activeSelf());

@@ -23,6 +23,13 @@
 
 namespace holm::screentest {
 
+// Whether an object, or the object of a component, is on screen.
+inline bool Shown(const Handle<GameObject>& object) { return object && object->activeInHierarchy(); }
+template <typename T>
+bool Shown(const Handle<T>& component) {
+  return component && component->gameObject().activeInHierarchy();
+}
+
 // Frames of 1/8 s: exact in binary, so the animation times add up exactly.
 constexpr float kFrame = 0.125f;
 

@@ -18,12 +18,6 @@
 namespace holm::screentest {
 namespace {
 
-bool Shown(const Handle<GameObject>& object) { return object && object->activeInHierarchy(); }
-template <typename T>
-bool Shown(const Handle<T>& component) {
-  return component && component->gameObject().activeInHierarchy();
-}
-
 class ShopPopupTest : public ScreensFixture {
  protected:
   void SetUp() override {

@@ -7,6 +7,7 @@
 #include "ShellFixture.h"
 #include "game/progress/MainManager.h"
 #include "game/services/AdaptManager.h"
+#include "game/services/BridgeFollowers.h"
 #include "game/shell/AudioManager.h"
 
 using namespace holm;
@@ -154,6 +155,28 @@ TEST_F(BridgeEvents, SignInStateAndFollowers) {
   adapt->AdaptReceive("5");
   EXPECT_TRUE(main->signIn);
   EXPECT_EQ(seen, (std::vector<bool>{true, false}));  // followers run after the record changed
+}
+
+TEST_F(BridgeEvents, AFollowerTakenOutIsNotCalledEvenInTheSameDispatch) {
+  std::vector<std::string> calls;
+  AdaptManager::FollowerId second = 0;
+  const AdaptManager::FollowerId first = adapt->AddFollower(RECVTYPE::ADS_READY, [&](int, const auto&) {
+    calls.push_back("first");
+    adapt->RemoveFollower(second);  // a screen closing another one while the answer is handed round
+  });
+  second = adapt->AddFollower(RECVTYPE::ADS_READY, [&](int, const auto&) { calls.push_back("second"); });
+  adapt->AdaptReceive("7");
+  adapt->RemoveFollower(first);
+  adapt->AdaptReceive("7");
+  EXPECT_EQ(calls, std::vector<std::string>{"first"});
+  {
+    BridgeFollowers screen;
+    screen.Follow({RECVTYPE::ADS_READY, RECVTYPE::INAPP_PURCHASE}, [&] { calls.push_back("screen"); });
+    adapt->AdaptReceive("7");
+    adapt->AdaptReceiveInt("9|0");
+  }
+  adapt->AdaptReceive("7");  // the screen is gone
+  EXPECT_EQ(calls, (std::vector<std::string>{"first", "screen", "screen"}));
 }
 
 TEST_F(BridgeEvents, MusicSwitchFollowsTheMusicSetting) {

@@ -105,6 +105,20 @@ TEST_F(Catalogue, AServerThatIsDownLeavesItNotDone) {
   EXPECT_FALSE(Fetch()->m_bDownloadDone);
 }
 
+// The native side's request is checked field by field: a malformed one starts nothing.
+class CatalogueRequest : public ShellTest {};
+
+TEST_F(CatalogueRequest, AMalformedOneStartsNoDownload) {
+  MoreManager* more = MoreManager::Instance();
+  for (const char* request : {"AOS_PACKAGE|png|kr|holmtrace|desktop|-|0", "AOS_PACKAGE|png|kr|holmtrace|desktop|0|-",
+                              "AOS_PACKAGE|png|kr|holmtrace|desktop|0", "WIN_APPID|png|kr|holmtrace|desktop|0|0",
+                              "AOS_PACKAGE|gif|kr|holmtrace|desktop|0|0", "AOS_PACKAGE|png|kr||desktop|0|0",
+                              "AOS_PACKAGE|png|kr|holmtrace|desktop|1234567890|0"}) {
+    more->NativeMoreSet(request);
+    EXPECT_EQ(more->m_strInfo, "") << request;
+  }
+}
+
 TEST(CatalogueNames, OnlySafeNamesInsideTheFolder) {
   struct Case {
     const char* url;

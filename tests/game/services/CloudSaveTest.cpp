@@ -6,13 +6,17 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <thread>
 
 #include "ShellFixture.h"
 #include "game/progress/CloudRecordKeeper.h"
 #include "game/progress/MainManager.h"
+#include "game/services/AdaptManager.h"
 #include "game/services/CloudSave.h"
 #include "game/services/FolderCloudStore.h"
 #include "game/services/GPGSManager.h"
+#include "game/services/HttpCloudStore.h"
+#include "tests/support/VersionedObjectServer.h"
 
 using namespace holm;
 using namespace holm::shelltest;
@@ -81,6 +85,79 @@ class CloudDevices : public ShellTest {
   test::TempDir cloud;
 };
 
+// A store whose first read is overtaken: between this device's read and its write, another
+// device writes the same object, as two phones signing in at once would.
+class OvertakenStore : public ICloudStore {
+ public:
+  OvertakenStore(std::shared_ptr<ICloudStore> store, std::function<void(const std::string& version)> otherDevice)
+      : _store(std::move(store)), _otherDevice(std::move(otherDevice)) {}
+  void Read(const std::string& userId, Done done) override {
+    _store->Read(userId, [this, done](const CloudResult& result) {
+      if (_otherDevice) std::exchange(_otherDevice, {})(result.version);
+      done(result);
+    });
+  }
+  void Write(const std::string& userId, const std::string& text, const std::string& ifVersion, Done done) override {
+    _store->Write(userId, text, ifVersion, std::move(done));
+  }
+
+ private:
+  std::shared_ptr<ICloudStore> _store;
+  std::function<void(const std::string&)> _otherDevice;
+};
+
+// The HTTP store against a server that honours If-Match, the way a cloud object store does.
+class CloudOverHttp : public ShellTest {
+ protected:
+  CloudOverHttp() {
+    main = MainManager::Instance();
+    main->SetFirebaseRead(true);  // this device restored long ago: each sign-in backs it up
+  }
+  void SetLocal(const UserInfo& user) {
+    main->GetUserInfo() = user;
+    ASSERT_TRUE(main->WriteUserInfo(false));
+  }
+  // Polls the client like the main loop until `finished`.
+  void RunUntil(const bool& finished) {
+    for (int i = 0; i < 2000 && !finished; ++i) {
+      client.Poll();
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    ASSERT_TRUE(finished);
+  }
+  CloudResult Write(const std::string& text, const std::string& ifVersion) {
+    CloudResult result;
+    bool done = false;
+    http->Write("ana", text, ifVersion, [&](const CloudResult& r) {
+      result = r;
+      done = true;
+    });
+    RunUntil(done);
+    return result;
+  }
+  Outcome Sync(const std::shared_ptr<ICloudStore>& store) {
+    Outcome outcome = Outcome::FAILED;
+    bool done = false;
+    std::make_shared<CloudSave>(store, std::make_shared<CloudRecordKeeper>(*main))->Sync("ana", [&](Outcome o) {
+      outcome = o;
+      done = true;
+    });
+    RunUntil(done);
+    return outcome;
+  }
+  std::optional<size_t> CloudStages() {
+    const std::optional<std::string> text = server.Object("/user/ana/userInfo.json");
+    if (!text) return std::nullopt;
+    const std::optional<UserInfo> user = UserInfo::FromJson(*text);
+    return user ? std::optional<size_t>(user->starList.size()) : std::nullopt;
+  }
+
+  test::VersionedObjectServer server;
+  HttpClient client;
+  std::shared_ptr<HttpCloudStore> http = std::make_shared<HttpCloudStore>(client, server.url(""));
+  MainManager* main = nullptr;
+};
+
 TEST_F(CloudDevices, ASecondDataDirectoryFindsTheProgress) {
   {
     Device first;
@@ -97,8 +174,11 @@ TEST_F(CloudDevices, ASecondDataDirectoryFindsTheProgress) {
   MainManager* main = MainManager::Instance();
   main->GetUserInfo() = WithStages(1);  // played a little offline first
   ASSERT_TRUE(main->WriteUserInfo(false));
+  int redraws = 0;
+  AdaptManager::Instance()->AddFollower(RECVTYPE::SAVEDGAME_LOAD, [&](int, const auto&) { ++redraws; });
   GPGSManager::Instance()->SignIn(0);
   EXPECT_EQ(main->GetUserInfo().starList.size(), 4u);
+  EXPECT_EQ(redraws, 1) << "the lobby redraws as after a loaded saved game";
   EXPECT_TRUE(main->GetFirebaseRead());
   const std::filesystem::path aside = second.dir.path() / "Json" / "userInfo.json.before-restore";
   ASSERT_TRUE(std::filesystem::exists(aside));
@@ -160,6 +240,35 @@ TEST_F(CloudCopy, AWriteRacedByAnotherDeviceIsRefused) {
   EXPECT_EQ(b, CloudResult::Status::OK);
   EXPECT_EQ(a, CloudResult::Status::CONFLICT);
   EXPECT_EQ(CloudRecord()->starList.size(), 2u);
+}
+
+TEST_F(CloudOverHttp, AnUploadOvertakenByAnotherDeviceIsRefusedAndTheNextSignInCatchesUp) {
+  ASSERT_TRUE(server.running());
+  ASSERT_EQ(Write(WithStages(1).ToJson(), "").status, CloudResult::Status::OK);
+  EXPECT_EQ(Write(WithStages(1).ToJson(), "").status, CloudResult::Status::CONFLICT) << "only creates";
+  SetLocal(WithStages(3));
+  auto overtaken = std::make_shared<OvertakenStore>(http, [this](const std::string& version) {
+    EXPECT_EQ(Write(WithStages(2).ToJson(), version).status, CloudResult::Status::OK);
+  });
+  EXPECT_EQ(Sync(overtaken), Outcome::CONFLICT);
+  EXPECT_EQ(CloudStages(), 2u) << "the other device's copy stays";
+  EXPECT_EQ(server.refusedWrites(), 2);
+  EXPECT_EQ(main->GetUserInfo().starList.size(), 3u) << "and so does this one's";
+  EXPECT_EQ(Sync(http), Outcome::UPLOADED) << "the next sign-in writes over the version it has seen";
+  EXPECT_EQ(CloudStages(), 3u);
+}
+
+TEST_F(CloudOverHttp, AnOvertakingCopyWithMoreProgressIsRestoredNextTime) {
+  ASSERT_TRUE(server.running());
+  SetLocal(WithStages(2));
+  ASSERT_EQ(Sync(http), Outcome::UPLOADED);
+  auto overtaken = std::make_shared<OvertakenStore>(http, [this](const std::string& version) {
+    EXPECT_EQ(Write(WithStages(5).ToJson(), version).status, CloudResult::Status::OK);
+  });
+  EXPECT_EQ(Sync(overtaken), Outcome::CONFLICT);
+  EXPECT_EQ(Sync(http), Outcome::RESTORED);
+  EXPECT_EQ(main->GetUserInfo().starList.size(), 5u);
+  EXPECT_EQ(CloudStages(), 5u);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "game/services/GPGSManager.h"
 #include "game/services/GameServicePopup.h"
 #include "game/services/LocalGameService.h"
+#include "game/services/ProfilePopup.h"
 #include "game/ui/UIManager.h"
 
 using namespace holm;
@@ -20,11 +22,18 @@ namespace {
 class GameService : public ShellTest {
  protected:
   GameService() {
+    // An installer's name: the sign-in does not ask for one (the tests of the dialog remove it).
+    NameInSettings(R"({"profile": {"name": "Ana"}})");
     main = MainManager::Instance();
+    main->SetChosenLanguage(static_cast<int>(LANGUAGE::EN));
     gpgs = GPGSManager::Instance();
     AttachRecordingBridge();
     AdaptManager::Instance()->SetMatchRequestHandler(
         [this](SENDTYPE type, int, int, const std::string&) { matchRequests.push_back(type); });
+  }
+  void NameInSettings(const std::string& settings) {
+    WriteDataFile("/settings.json", settings);
+    Settings::Reopen();
   }
   bool ListShown(bool leaderboards) {
     GameServicePopup* popup = UIManager::Instance()->GetView<GameServicePopup>();
@@ -37,13 +46,39 @@ class GameService : public ShellTest {
   std::vector<SENDTYPE> matchRequests;
 };
 
-TEST_F(GameService, AFreshInstallIsSignedOutUntilTheFirstSignIn) {
+TEST_F(GameService, TheFirstSignInAsksTheDisplayNameOnce) {
+  NameInSettings("{}");
   EXPECT_FALSE(main->signIn);
   EXPECT_FALSE(gpgs->service()->HasProfile());
   AdaptManager::Instance()->SendSignIn();
+  auto* dialog = UIManager::Instance()->GetView<ProfilePopup>();
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_TRUE(UIManager::Instance()->IsTopView(ProfilePopup::GetViewName()));
+  EXPECT_FALSE(main->signIn) << "not before the name is given";
+  while (!dialog->name().empty()) dialog->Erase();
+  EXPECT_FALSE(dialog->btnOk->interactable()) << "an empty name is not taken";
+  dialog->Type(std::string("  An|a\x01 \xc3\xa9Lee") + std::string(40, 'x'));
+  EXPECT_EQ(dialog->name(), "Ana Lee" + std::string(LocalGameService::kMaxNameLength - 7, 'x'));
+  dialog->btnOk->onClick.Invoke();
   EXPECT_TRUE(main->signIn);
-  EXPECT_TRUE(gpgs->service()->HasProfile());
+  EXPECT_EQ(gpgs->service()->displayName(), dialog->name());
+  EXPECT_EQ(UIManager::Instance()->viewStackCount(), 0);
+  AdaptManager::Instance()->SendSignOut();
+  AdaptManager::Instance()->SendSignIn();
+  EXPECT_TRUE(main->signIn) << "asked once: the profile is kept";
+  EXPECT_EQ(UIManager::Instance()->viewStackCount(), 0);
   EXPECT_TRUE(matchRequests.empty());
+}
+
+TEST_F(GameService, CancellingTheNameFailsTheSignInAndDropsTheRequest) {
+  NameInSettings("{}");
+  AdaptManager::Instance()->SendLeaderboards();
+  auto* dialog = UIManager::Instance()->GetView<ProfilePopup>();
+  ASSERT_NE(dialog, nullptr);
+  dialog->BackKeyAction();
+  EXPECT_FALSE(main->signIn);
+  EXPECT_FALSE(gpgs->service()->HasProfile());
+  EXPECT_FALSE(ListShown(true));
   EXPECT_EQ(UIManager::Instance()->viewStackCount(), 0);
 }
 
@@ -75,8 +110,7 @@ TEST_F(GameService, TheRequestThatNeededTheSignInRunsAfterIt) {
 }
 
 TEST_F(GameService, AFailedSignInDropsTheRequest) {
-  WriteDataFile("/settings.json", R"({"profile": {"name": "|||"}})");
-  Settings::Reopen();
+  NameInSettings(R"({"profile": {"name": "|||"}})");
   AdaptManager::Instance()->SendLeaderboards();
   EXPECT_FALSE(main->signIn);
   EXPECT_EQ(UIManager::Instance()->viewStackCount(), 0);
@@ -94,9 +128,13 @@ TEST_F(GameService, ScoresAndAchievementsAreKeptInTheDataDirectory) {
   EXPECT_FALSE(reread.IsUnlocked(gpgs->achieveList[2]));
   EXPECT_TRUE(reread.IsUnlocked(gpgs->achieveList[3]));
   EXPECT_EQ(reread.Best(gpgs->leaderList[0]), 40);
-  EXPECT_EQ(GameServicePopup::AchievementLines().find("[x] " + gpgs->achieveList[2]), std::string::npos);
-  EXPECT_NE(GameServicePopup::AchievementLines().find(gpgs->achieveList[3]), std::string::npos);
-  EXPECT_NE(GameServicePopup::LeaderboardLines().find("40"), std::string::npos);
+  std::istringstream lines(GameServicePopup::AchievementLines());
+  std::vector<std::string> shown;
+  for (std::string line; std::getline(lines, line);) shown.push_back(line);
+  ASSERT_EQ(shown.size(), gpgs->achieveList.size());
+  EXPECT_EQ(shown[2], "[ ] Stages cleared: 50");
+  EXPECT_EQ(shown[3], "<color=#ffd54aff>[x]</color> Stages cleared: 100");
+  EXPECT_EQ(GameServicePopup::LeaderboardLines(), "Stars   Ana   40\n");
 }
 
 TEST_F(GameService, ARestartSignsInSilentlyUnlessThePlayerSignedOut) {

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "ShellFixture.h"
+#include "engine/ui/FontLibrary.h"
 #include "game/progress/MainManager.h"
 #include "game/services/AdaptManager.h"
 #include "game/services/DesktopNativeBridge.h"
@@ -42,6 +43,22 @@ TEST_F(Services, DesktopSideAnswersNameVersionLanguageAndCountry) {
   EXPECT_EQ(main->appVersion, "1.0.0");
   EXPECT_EQ(main->language, LANGUAGE::DE);
   EXPECT_EQ(main->nation, "at");
+}
+
+TEST_F(Services, TheGamesLanguageChoosesTheHanFormsOfEveryText) {
+  ui::FontLibrary& fonts = ui::FontLibrary::Get();
+  const std::string before = fonts.defaultLanguage();
+  AdaptManager::Instance()->SetBridge(std::make_unique<DesktopNativeBridge>(Locale{"zh", "TW"}));
+  MainManager* main = MainManager::Instance();
+  engine.RunFrames(1);
+  ASSERT_EQ(main->language, LANGUAGE::ZH_TW);
+  EXPECT_EQ(fonts.defaultLanguage(), "zh_TW");
+  // The player's choice outranks the device's.
+  main->SetChosenLanguage(static_cast<int>(LANGUAGE::JA));
+  EXPECT_EQ(fonts.defaultLanguage(), "ja");
+  main->SetChosenLanguage(HardWareInfo::kDeviceLanguage);
+  EXPECT_EQ(fonts.defaultLanguage(), "zh_TW");
+  fonts.SetDefaultLanguage(before);
 }
 
 TEST_F(Services, DesktopSideSendsNoCountryItDoesNotKnow) {

@@ -113,3 +113,18 @@ TEST_F(StageTest, ParkingLayoutReplacesTheRootsChildrenAndStopsWithoutRootOrLayo
   bare->AddComponent<MapTool_ParkingArea>()->Building();
   EXPECT_TRUE(log.Contains("no \"ParkingArea\" child"));
 }
+
+TEST_F(StageTest, FieldsLieBeyondBothEndsOfTheRoadFacingAwayFromIt) {
+  Build(R"json({ "roadLevel": 4, "InGamePlane": [ { "Name": "4_A1" }, { "Name": "4_B3" }, { "Name": "4_A2" } ] })json");
+  Transform& plane = Group("Plane");
+  plane.gameObject().GetComponent<MapTool>()->OnReset();  // built again: still one field per end
+  Transform& ends = Group(MapTool::kRoadEndGroup);
+  ASSERT_EQ(ends.childCount(), 2);
+  const Transform& start = *plane.GetChild(0);
+  const Transform& last = *plane.GetChild(plane.childCount() - 1)->Find("endPosition");
+  ExpectNear(ends.GetChild(0)->position(), start.position(), 1e-3f, "at the start");
+  ExpectNear(ends.GetChild(0)->forward(), -start.forward(), 1e-3f, "away from the first piece");
+  ExpectNear(ends.GetChild(1)->position(), last.position(), 1e-3f, "at the end");
+  ExpectNear(ends.GetChild(1)->forward(), last.forward(), 1e-3f, "on past the last piece");
+  EXPECT_EQ(plane.childCount(), 4) << "the fields are not road pieces";
+}

@@ -1,18 +1,14 @@
-// The committed stages are exactly what the generator makes of their authoring files, and each one
-// builds in the game's loader with nothing skipped, the time limit it was written with and the
-// mission kind its stage-table row promises.
+// The committed stages are exactly what the generator makes of their authoring files, and the
+// designed authoring files are exactly what the designer makes of its design file. Laying out all
+// thousand stages takes minutes, so the byte-for-byte check covers the hand-made stages, a spread of
+// designed ones, the challenge and some races; every stage is loaded whole by the curriculum tests.
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <sstream>
 
-#include "HeadlessGame.h"
+#include "CurriculumSources.h"
 #include "StageGenerator.h"
-#include "engine/core/Log.h"
-#include "game/data/JsonField.h"
-#include "game/stage/GameScene.h"
-#include "game/stage/GameView.h"
-#include "game/stage/MapTool.h"
 #include "tests/support/TempDir.h"
 
 using namespace holm;
@@ -21,6 +17,7 @@ namespace fs = std::filesystem;
 namespace {
 
 const fs::path kAssets = HOLM_ASSETS_DIR;
+const fs::path kSources = fs::path(HOLM_SOURCE_DIR) / "tools/stagegen/stages";
 
 std::string ReadAll(const fs::path& file) {
   std::ifstream in(file, std::ios::binary);
@@ -29,25 +26,22 @@ std::string ReadAll(const fs::path& file) {
   return text.str();
 }
 
-std::vector<int> StageNumbers() {
-  std::vector<int> numbers;
-  for (const auto& item : fs::directory_iterator(fs::path(HOLM_SOURCE_DIR) / "tools/stagegen/stages"))
-    if (item.path().extension() == ".json") numbers.push_back(std::stoi(item.path().stem().string()));
-  std::sort(numbers.begin(), numbers.end());
-  return numbers;
-}
+TEST(StageOutputTest, RegeneratingASampleGivesTheCommittedFilesByteForByte) {
+  std::set<std::string> sample{"challenge", "M01", "M17", "M30"};
+  for (int stage = 1; stage <= 10; ++stage) sample.insert(std::to_string(stage));
+  for (int stage = 11; stage <= 1000; stage += 83) sample.insert(std::to_string(stage));
+  sample.insert("1000");
 
-TEST(StageOutputTest, RegeneratingTheSourcesGivesTheCommittedFilesByteForByte) {
   const test::TempDir outDir, dataDir;
   const fs::path& out = outDir.path();
-  StageGenerator generator(
-      {fs::path(HOLM_SOURCE_DIR) / "tools/stagegen/stages", out, {kAssets, HOLM_GENERATED_ASSETS_DIR}, dataDir.path()});
-  ASSERT_TRUE(generator.Run()) << generator.errors().lines().front();
+  StageGenerator generator({kSources, out, {kAssets, HOLM_GENERATED_ASSETS_DIR}, dataDir.path()});
+  generator.Only(sample);
+  ASSERT_TRUE(generator.Run(4)) << (generator.errors().empty() ? "" : generator.errors().lines().front());
 
   std::vector<fs::path> files{"Json/parserData/Stage_Table_List.json"};
-  for (int stage : StageNumbers()) {
-    files.push_back("Json/mapData/" + std::to_string(stage) + ".json");
-    files.push_back("Json/mapData/CarPath_" + std::to_string(stage) + ".json");
+  for (const std::string& stem : sample) {
+    files.push_back("Json/mapData/" + stem + ".json");
+    if (stem[0] != 'M') files.push_back("Json/mapData/CarPath_" + (stem == "challenge" ? "0" : stem) + ".json");
   }
   for (const fs::path& file : files) {
     ASSERT_EQ(fs::exists(out / file), fs::exists(kAssets / file)) << file << ": made and committed differ";
@@ -57,34 +51,15 @@ TEST(StageOutputTest, RegeneratingTheSourcesGivesTheCommittedFilesByteForByte) {
   }
 }
 
-TEST(StageOutputTest, EveryStageLoadsWholeWithTheMissionKindAndTimeOfItsTableRow) {
-  const std::optional<Json> table = JsonField::Parse(ReadAll(kAssets / "Json/parserData/Stage_Table_List.json"));
-  ASSERT_TRUE(table && table->is_object());
-  const std::vector<int> numbers = StageNumbers();
-  ASSERT_EQ((*table)["StageType"].size(), numbers.size());
-  ASSERT_EQ((*table)["Gold"].size(), numbers.size());
-
-  HeadlessGame game({kAssets, HOLM_GENERATED_ASSETS_DIR});
-  for (int stage : numbers) {
-    SCOPED_TRACE("stage " + std::to_string(stage));
-    const std::optional<Json> description =
-        JsonField::Parse(ReadAll(kAssets / ("Json/mapData/" + std::to_string(stage) + ".json")));
-    ASSERT_TRUE(description);
-    LogCapture log;
-    ASSERT_TRUE(game.LoadGameScene());
-    ASSERT_TRUE(game.SetStage(GameMode::GM_STAGE, stage));
-    EXPECT_EQ(log.Count(GameScene::GetStageDataPath(GameMode::GM_STAGE, stage) + ":"), 0)
-        << "the loader found problems in the description";
-    EXPECT_EQ(game.group("Object")->childCount(), static_cast<int>((*description)["InGameObject"].size()));
-    EXPECT_EQ(game.group("Player")->childCount(), 1);
-
-    const auto* road = game.group("Plane")->gameObject().GetComponent<MapTool>();
-    EXPECT_EQ(road->GetRemainTime(), (*description)["remainCount"].get<int>());
-    GameView* view = game.loader()->view();
-    ASSERT_NE(view, nullptr);
-    EXPECT_EQ(view->missionType(), (*table)["StageType"][stage - 1].get<int>());
-    EXPECT_GT(view->remainMissionCount(), 0);
-    EXPECT_GT((*table)["Gold"][stage - 1].get<int>(), 0);
+TEST(StageOutputTest, TheDesignWritesTheCommittedSourcesOfEveryDesignedStage) {
+  SourceErrors errors;
+  const auto designed = CurriculumSources::Design(fs::path(HOLM_SOURCE_DIR) / "tools/stagegen/design/curriculum.json",
+                                                  {kAssets, HOLM_GENERATED_ASSETS_DIR}, errors);
+  ASSERT_TRUE(designed) << (errors.empty() ? "" : errors.lines().front());
+  EXPECT_EQ(designed->size(), 990u + 1u + 30u);
+  for (const auto& [stem, text] : *designed) {
+    SCOPED_TRACE(stem);
+    EXPECT_EQ(text, ReadAll(kSources / (stem + ".json")));
   }
 }
 

@@ -1,5 +1,7 @@
 #include "StageDrive.h"
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -35,7 +37,7 @@ class StageDrive::Driver : public EngineSystem {
   StageDrive& _drive;
 };
 
-StageDrive::StageDrive(int stage) : _stage(stage) {}
+StageDrive::StageDrive(std::optional<int> stage) : _stage(stage) {}
 
 StageDrive::~StageDrive() { Input::Reset(); }
 
@@ -43,11 +45,11 @@ RunOutcome StageDrive::Run(int frames, std::function<void(StageDrive&)> script) 
   AppOptions options;
   options.headless = true;
   options.frames = frames;
-  options.stage = _stage;
+  if (_stage) options.stage = std::to_string(*_stage);
   options.dataDir = _dataDir.path();
   options.seed = 7;
   App app(options, {HOLM_SOURCE_DIR "/assets", HOLM_BINARY_DIR "/generated-assets"});
-  PrepareGame(app);
+  EXPECT_TRUE(PrepareGame(app)) << options.stage;
   app.AddSystem(std::make_unique<Driver>(*this));
   _script = std::move(script);
   _outcome = {};
@@ -117,7 +119,7 @@ void StageDrive::SteerToward(const Vec3& target) {
 void StageDrive::BeforeFrame() {
   for (KeyCode key : _tapped) Input::InjectKey(key, false);
   _tapped.clear();
-  if (_script && !_outcome.ended) _script(*this);
+  if (_script && (!_outcome.ended || _keepScripting)) _script(*this);
   ++_frame;
 }
 
@@ -131,6 +133,7 @@ void StageDrive::Observe() {
   if (run->GetGamePhase() == GamePhase::GP_GAMEEND) {
     _outcome.ended = true;
     _outcome.endFrame = _frame;
+    _outcome.reason = run->endingReason();
   }
 }
 

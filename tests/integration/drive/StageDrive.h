@@ -4,10 +4,12 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "engine/core/Math.h"
 #include "engine/input/KeyCode.h"
 #include "game/data/GamePhase.h"
+#include "game/data/TextList.h"
 #include "tests/support/TempDir.h"
 
 namespace holm {
@@ -26,16 +28,21 @@ struct RunOutcome {
   int crashes = 0;
   float playTime = 0;
   int endFrame = -1;
+  // What the player was told ended it.
+  TextList reason = TextList::END_CLEAR;
 };
 
 class StageDrive {
  public:
-  explicit StageDrive(int stage);
+  // Without a stage the game starts as a player's does: the intro, then the lobby.
+  explicit StageDrive(std::optional<int> stage);
   ~StageDrive();
 
   // Runs the stage for at most `frames` frames of 1/60 s; `script` is called before each frame.
   RunOutcome Run(int frames, std::function<void(StageDrive&)> script);
 
+  // The script goes on after the run ended, for the screens at its end.
+  void KeepScriptingAfterTheEnd() { _keepScripting = true; }
   int frame() const { return _frame; }
   // Null until the stage is built.
   GameView* view() const;
@@ -63,12 +70,13 @@ class StageDrive {
   void BeforeFrame();
   void Observe();
 
-  int _stage;
+  std::optional<int> _stage;
   int _frame = 0;
   test::TempDir _dataDir;
   std::function<void(StageDrive&)> _script;
   RunOutcome _outcome;
   std::vector<KeyCode> _tapped;
+  bool _keepScripting = false;
 };
 
 }  // namespace holm::drivetest

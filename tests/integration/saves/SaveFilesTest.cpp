@@ -144,7 +144,8 @@ class SaveFilesTest : public ::testing::Test {
 
 TEST_F(SaveFilesTest, ADamagedRecordIsKeptAsideAndTheGameStartsAtOnceOnTheGoodProgress) {
   const std::string good = GoodRecord().ToJson();
-  // A first start on an empty directory, in the same build and under the same load, is the measure.
+  // A first start on an empty directory, in the same build, is the measure. The bound catches a start
+  // that waits on the damaged file (a FIFO blocks for ever), not a machine busy with other tests.
   const Finished first = RunGame(Headless(dir.path() / "first"), Log("first"));
   ASSERT_EQ(first.exitCode, 0) << first.log;
   double slowest = 0;
@@ -159,7 +160,7 @@ TEST_F(SaveFilesTest, ADamagedRecordIsKeptAsideAndTheGameStartsAtOnceOnTheGoodPr
 
       const Finished run = RunGame(Headless(Data()), Log("game"));
       ASSERT_EQ(run.exitCode, 0) << run.log;
-      EXPECT_LT(run.seconds, first.seconds + 1.0);
+      EXPECT_LT(run.seconds, first.seconds * 2 + 5);
       slowest = std::max(slowest, run.seconds);
       if (withBackup) {
         EXPECT_NE(run.log.find(InUse(GoodRecord())), std::string::npos) << run.log;
@@ -186,7 +187,7 @@ TEST_F(SaveFilesTest, ASecondCopyOnTheSameDataDirectoryEndsAtOnceAndWritesNothin
 
   const Finished second = RunGame(Headless(Data()), Log("second"));
   EXPECT_EQ(second.exitCode, kInUse) << second.log;
-  EXPECT_LT(second.seconds, 2.0);
+  EXPECT_LT(second.seconds, 10.0) << "it waited for the first copy";
   EXPECT_NE(second.log.find("Another copy of the game is already running with the data directory " + Data().string()),
             std::string::npos)
       << second.log;

@@ -45,18 +45,17 @@ constexpr Spot kLobbyStart{640, 500};
 constexpr Spot kLobbyStartFace{500, 470};
 constexpr Rgb kWhite{255, 255, 255};
 constexpr Spot kLobbyStage1{240, 520};
+// The result's home button (beside its white icon), the lobby's garage button and the shop's close button.
+constexpr Spot kResultExit{300, 570};
+constexpr Rgb kExitRed{255, 77, 77};
+constexpr Spot kLobbyGarage{1160, 668};
+constexpr Spot kShopClose{1150, 42};
 // The pause menu's exit and retry, the yes of the confirmation beside its advertisement, and the
 // yes of the lobby's quit question.
 constexpr Spot kPauseExit{450, 490};
 constexpr Spot kPauseRetry{620, 490};
 constexpr Spot kConfirmYes{1114, 491};
 constexpr Spot kQuitYes{840, 491};
-
-int Count(const std::string& text, const std::string& fragment) {
-  int count = 0;
-  for (size_t at = text.find(fragment); at != std::string::npos; at = text.find(fragment, at + 1)) ++count;
-  return count;
-}
 
 std::string ReadFile(const fs::path& path) {
   std::ifstream in(path);
@@ -65,12 +64,13 @@ std::string ReadFile(const fs::path& path) {
   return text.str();
 }
 
-int StarsOfStage1(const fs::path& dataDir) {
+int StarsOfStage(const fs::path& dataDir, int stage) {
   const auto record = nlohmann::json::parse(ReadFile(dataDir / "Json" / "userInfo.json"), nullptr, false);
+  const size_t at = static_cast<size_t>(stage - 1);
   if (!record.is_object() || !record.contains("starList") || !record["starList"].is_array() ||
-      record["starList"].empty() || !record["starList"][0].is_number_integer())
+      record["starList"].size() <= at || !record["starList"][at].is_number_integer())
     return 0;
-  return record["starList"][0].get<int>();
+  return record["starList"][at].get<int>();
 }
 
 bool WaitFor(const std::function<bool()>& done, std::chrono::milliseconds timeout,
@@ -128,6 +128,49 @@ class WindowedPlayTest : public ::testing::Test {
            std::abs(seen->b - colour.b) <= kTolerance;
   }
   std::string Log() const { return ReadFile(_scratch / "holmtrace.log"); }
+  // The game in a window of the display, with these arguments after the executable, logging to Log().
+  std::optional<ChildProcess> StartGame(std::vector<std::string> arguments) {
+    arguments.insert(arguments.begin(), HOLMTRACE_EXE);
+    return ChildProcess::Start(arguments,
+                               {{"DISPLAY", _display->name()}, {"SDL_VIDEODRIVER", "x11"}, {"LC_ALL", "en_US.UTF-8"}},
+                               _scratch / "holmtrace.log");
+  }
+  size_t CountInLog(const std::string& line) const {
+    const std::string log = Log();
+    size_t count = 0;
+    for (size_t at = log.find(line); at != std::string::npos; at = log.find(line, at + 1)) ++count;
+    return count;
+  }
+  // From the engine off to the look-around panel at the goal: engine on in D, then the throttle.
+  void DriveStage1ToTheGoal() {
+    ASSERT_NO_FATAL_FAILURE(StartTheEngineInDrive());
+    Xdotool({"keydown", "w"});
+    const bool atGoal = WaitFor([&] { return Shows(kLookAroundClose, kCloseBlue); }, 30s);
+    Xdotool({"keyup", "w"});
+    ASSERT_TRUE(atGoal) << "holding W did not drive the car to the goal\n" << Log();
+  }
+
+  std::optional<ChildProcess> LaunchStage(const fs::path& dataDir, int stage) {
+    std::optional<ChildProcess> game =
+        StartGame({"--stage", std::to_string(stage), "--data-dir", dataDir.string(), "--seed", "11"});
+    if (game) _window = _display->WaitForWindow("Holmtrace", 15s);
+    return game;
+  }
+
+  // With the brake held the engine button comes up; a click starts the engine and the lever is
+  // dragged to D. Without a window manager the keyboard follows the mouse into the window.
+  void StartTheEngineInDrive() {
+    MoveTo({640, 360});
+    Xdotool({"keydown", "s"});
+    ASSERT_TRUE(WaitFor([&] { return Shows(kEngineButtonRing, kEngineRed); }, 20s))
+        << "holding S did not bring up the engine button\n"
+        << Log();
+    Click(kEngineButton);
+    ASSERT_TRUE(WaitFor([&] { return !Shows(kEngineButtonRing, kEngineRed); }, 10s)) << "the click missed the button";
+    EXPECT_TRUE(WaitFor([&] { return Shows(kLeverKnobAtD, kKnobYellow); }, 10s, [&] { Drag(kLeverAtP, kLeverAtD); }))
+        << "dragging the lever did not put it in D";
+    Xdotool({"keyup", "s"});
+  }
 
   fs::path _scratch;
   std::unique_ptr<XvfbDisplay> _display;
@@ -136,12 +179,8 @@ class WindowedPlayTest : public ::testing::Test {
 
 TEST_F(WindowedPlayTest, KeysAndMouseDriveStage1ToItsGoalAndClosingTheWindowSaves) {
   const fs::path dataDir = _scratch / "data";
-  std::optional<ChildProcess> game =
-      ChildProcess::Start({HOLMTRACE_EXE, "--stage", "1", "--data-dir", dataDir.string(), "--seed", "11"},
-                          {{"DISPLAY", _display->name()}, {"SDL_VIDEODRIVER", "x11"}, {"LC_ALL", "en_US.UTF-8"}},
-                          _scratch / "holmtrace.log");
+  std::optional<ChildProcess> game = LaunchStage(dataDir, 1);
   ASSERT_TRUE(game);
-  _window = _display->WaitForWindow("Holmtrace", 15s);
   ASSERT_NE(_window, 0u) << "no window titled Holmtrace\n" << Log();
   const std::optional<WindowSize> size = _display->SizeOf(_window);
   ASSERT_TRUE(size);
@@ -159,23 +198,9 @@ TEST_F(WindowedPlayTest, KeysAndMouseDriveStage1ToItsGoalAndClosingTheWindowSave
   _display->Resize(_window, {1280, 720});
   ASSERT_TRUE(WaitFor([&] { return Shows(kLeverKnobAtP, kKnobYellow); }, 5s));
 
-  // Without a window manager the keyboard follows the mouse into the window.
-  MoveTo({640, 360});
-  Xdotool({"keydown", "s"});
-  ASSERT_TRUE(WaitFor([&] { return Shows(kEngineButtonRing, kEngineRed); }, 20s))
-      << "holding S did not bring up the engine button\n"
-      << Log();
-  Click(kEngineButton);
-  ASSERT_TRUE(WaitFor([&] { return !Shows(kEngineButtonRing, kEngineRed); }, 10s)) << "the click missed the button";
-  EXPECT_TRUE(WaitFor([&] { return Shows(kLeverKnobAtD, kKnobYellow); }, 10s, [&] { Drag(kLeverAtP, kLeverAtD); }))
-      << "dragging the lever did not put it in D";
-  Xdotool({"keyup", "s"});
-  Xdotool({"keydown", "w"});
-  const bool atGoal = WaitFor([&] { return Shows(kLookAroundClose, kCloseBlue); }, 30s);
-  Xdotool({"keyup", "w"});
-  ASSERT_TRUE(atGoal) << "holding W did not drive the car to the goal\n" << Log();
+  ASSERT_NO_FATAL_FAILURE(DriveStage1ToTheGoal());
   Click(kLookAroundClose);
-  EXPECT_TRUE(WaitFor([&] { return StarsOfStage1(dataDir) > 0; }, 10s)) << "the clear was not saved\n" << Log();
+  EXPECT_TRUE(WaitFor([&] { return StarsOfStage(dataDir, 1) > 0; }, 10s)) << "the clear was not saved\n" << Log();
 
   ASSERT_TRUE(_display->RequestClose(_window));
   const std::optional<int> exitCode = game->Wait(10s);
@@ -185,7 +210,60 @@ TEST_F(WindowedPlayTest, KeysAndMouseDriveStage1ToItsGoalAndClosingTheWindowSave
   EXPECT_NE(log.find("Windowed run finished"), std::string::npos) << log;
   EXPECT_EQ(log.find("running headless instead"), std::string::npos) << log;
   EXPECT_TRUE(fs::exists(dataDir / "prefs.json"));
-  EXPECT_GT(StarsOfStage1(dataDir), 0);
+  EXPECT_GT(StarsOfStage(dataDir, 1), 0);
+}
+
+// Stage 5 by keys alone: the accelerator held and one 0.4 s tap on the right arrow move the car
+// over a lane, past both slow cars, to a win. The notice popup on the way freezes play while the
+// accelerator stays held.
+TEST_F(WindowedPlayTest, KeysAloneWinStage5WithOneTapIntoTheNextLane) {
+  const fs::path dataDir = _scratch / "data";
+  std::optional<ChildProcess> game = LaunchStage(dataDir, 5);
+  ASSERT_TRUE(game);
+  ASSERT_NE(_window, 0u) << Log();
+  // Past the first stage a run starts with the engine running in D.
+  ASSERT_TRUE(WaitFor([&] { return Shows(kLeverKnobAtD, kKnobYellow); }, 25s)) << "the lever is not in D";
+  std::this_thread::sleep_for(4s);  // the countdown
+  MoveTo({640, 360});
+  Xdotool({"keydown", "w"});
+  std::this_thread::sleep_for(7s);  // past the popup, at about 45 km/h
+  Xdotool({"keydown", "Right"});
+  std::this_thread::sleep_for(400ms);
+  Xdotool({"keyup", "Right"});
+  const bool ended = WaitFor([&] { return Shows(kLookAroundClose, kCloseBlue); }, 40s);
+  Xdotool({"keyup", "w"});
+  ASSERT_TRUE(ended) << "the run did not end\n" << Log();
+  Click(kLookAroundClose);
+  EXPECT_TRUE(WaitFor([&] { return StarsOfStage(dataDir, 5) > 0; }, 10s)) << "no win was saved\n" << Log();
+  ASSERT_TRUE(_display->RequestClose(_window));
+  EXPECT_TRUE(game->Wait(10s));
+}
+
+// Stage 3 by keys alone, on the light's own clock: it turns yellow as the car passes its marker
+// 60 m before it, red 2 s later for 4 s, then green for 6 s. A short pull on the accelerator and a
+// long coast bring the car to the light as it turns green again; the accelerator then takes it to
+// the goal. The notice popup on the way freezes play for about 2 s.
+TEST_F(WindowedPlayTest, KeysAloneWinStage3ByCoastingUpToTheLightAsItTurnsGreen) {
+  const fs::path dataDir = _scratch / "data";
+  std::optional<ChildProcess> game = LaunchStage(dataDir, 3);
+  ASSERT_TRUE(game);
+  ASSERT_NE(_window, 0u) << Log();
+  // Past the first stage a run starts with the engine running in D.
+  ASSERT_TRUE(WaitFor([&] { return Shows(kLeverKnobAtD, kKnobYellow); }, 25s)) << "the lever is not in D";
+  std::this_thread::sleep_for(4s);  // the countdown
+  MoveTo({640, 360});
+  Xdotool({"keydown", "w"});
+  std::this_thread::sleep_for(2s);
+  Xdotool({"keyup", "w"});
+  std::this_thread::sleep_for(13s);
+  Xdotool({"keydown", "w"});
+  const bool ended = WaitFor([&] { return Shows(kLookAroundClose, kCloseBlue); }, 30s);
+  Xdotool({"keyup", "w"});
+  ASSERT_TRUE(ended) << "the run did not end\n" << Log();
+  Click(kLookAroundClose);
+  EXPECT_TRUE(WaitFor([&] { return StarsOfStage(dataDir, 3) > 0; }, 10s)) << "no win was saved\n" << Log();
+  ASSERT_TRUE(_display->RequestClose(_window));
+  EXPECT_TRUE(game->Wait(10s));
 }
 
 TEST_F(WindowedPlayTest, ASecondCopyOnTheSameDataDirectorySaysOnScreenThatTheGameIsRunningAndCloses) {
@@ -215,10 +293,7 @@ TEST_F(WindowedPlayTest, APlainStartGoesThroughTheLobbyIntoStage1ByMouseAndByKey
   const fs::path dataDir = _scratch / "data";
   for (const bool byMouse : {true, false}) {
     SCOPED_TRACE(byMouse ? "mouse" : "keyboard");
-    std::optional<ChildProcess> game =
-        ChildProcess::Start({HOLMTRACE_EXE, "--data-dir", dataDir.string(), "--seed", "11"},
-                            {{"DISPLAY", _display->name()}, {"SDL_VIDEODRIVER", "x11"}, {"LC_ALL", "en_US.UTF-8"}},
-                            _scratch / "holmtrace.log");
+    std::optional<ChildProcess> game = StartGame({"--data-dir", dataDir.string(), "--seed", "11"});
     ASSERT_TRUE(game);
     _window = _display->WaitForWindow("Holmtrace", 15s);
     ASSERT_NE(_window, 0u) << Log();
@@ -251,16 +326,48 @@ TEST_F(WindowedPlayTest, APlainStartGoesThroughTheLobbyIntoStage1ByMouseAndByKey
   }
 }
 
+TEST_F(WindowedPlayTest, ANewcomerGoesFromTheIntroThroughAWonStageBackToTheLobbyAndIntoTheGarage) {
+  const fs::path dataDir = _scratch / "data";
+  std::optional<ChildProcess> game = StartGame({"--data-dir", dataDir.string(), "--seed", "11"});
+  ASSERT_TRUE(game);
+  _window = _display->WaitForWindow("Holmtrace", 15s);
+  ASSERT_NE(_window, 0u) << Log();
+  ASSERT_TRUE(WaitFor([&] { return Shows(kLobbyStartFace, kWhite); }, 25s)) << "no opening in the lobby\n" << Log();
+  Click(kLobbyStart);
+  ASSERT_TRUE(WaitFor([&] { return !Shows(kLobbyStartFace, kWhite); }, 5s)) << "the opening stayed";
+  std::this_thread::sleep_for(1500ms);
+  Click(kLobbyStage1);
+  ASSERT_TRUE(WaitFor([&] { return Log().find("GameScene_4") != std::string::npos; }, 15s)) << Log();
+  ASSERT_NO_FATAL_FAILURE(DriveStage1ToTheGoal());
+  Click(kLookAroundClose);
+  // The camera circles the car first.
+  ASSERT_TRUE(WaitFor([&] { return Shows(kResultExit, kExitRed); }, 20s)) << "no result after the goal\n" << Log();
+  EXPECT_GT(StarsOfStage(dataDir, 1), 0) << "the clear is saved before the result shows";
+  // The stars land before the buttons take presses.
+  std::this_thread::sleep_for(1500ms);
+  Click(kResultExit);
+  ASSERT_TRUE(WaitFor([&] { return CountInLog("Scene/Main loaded") == 2; }, 15s)) << "exit did not lead back\n"
+                                                                                  << Log();
+  std::this_thread::sleep_for(1500ms);
+  EXPECT_FALSE(Shows(kLobbyStartFace, kWhite)) << "the opening shows once per run";
+  EXPECT_TRUE(WaitFor([&] { return Shows(kShopClose, kExitRed); }, 10s, [&] { Click(kLobbyGarage); }))
+      << "the garage did not open\n"
+      << Log();
+  Click(kShopClose);
+  EXPECT_TRUE(WaitFor([&] { return !Shows(kShopClose, kExitRed); }, 5s)) << "the shop did not close";
+  ASSERT_TRUE(_display->RequestClose(_window));
+  const std::optional<int> exitCode = game->Wait(10s);
+  ASSERT_TRUE(exitCode) << Log();
+  EXPECT_EQ(*exitCode, 0) << Log();
+}
+
 TEST_F(WindowedPlayTest, EscapePausesARunRetryRestartsItAndEscapeInTheLobbyAsksBeforeQuitting) {
-  std::optional<ChildProcess> game =
-      ChildProcess::Start({HOLMTRACE_EXE, "--data-dir", (_scratch / "data").string(), "--stage", "1"},
-                          {{"DISPLAY", _display->name()}, {"SDL_VIDEODRIVER", "x11"}, {"LC_ALL", "en_US.UTF-8"}},
-                          _scratch / "holmtrace.log");
+  std::optional<ChildProcess> game = StartGame({"--data-dir", (_scratch / "data").string(), "--stage", "1"});
   ASSERT_TRUE(game);
   _window = _display->WaitForWindow("Holmtrace", 15s);
   ASSERT_NE(_window, 0u) << Log();
   const std::string loadedRun = "Scene/Game loaded";
-  ASSERT_TRUE(WaitFor([&] { return Count(Log(), loadedRun) == 1; }, 20s)) << Log();
+  ASSERT_TRUE(WaitFor([&] { return CountInLog(loadedRun) == 1; }, 20s)) << Log();
   std::this_thread::sleep_for(4s);  // the countdown
   MoveTo({640, 360});
   Xdotool({"key", "Escape"});
@@ -268,7 +375,7 @@ TEST_F(WindowedPlayTest, EscapePausesARunRetryRestartsItAndEscapeInTheLobbyAsksB
   Click(kPauseRetry);
   std::this_thread::sleep_for(800ms);
   Click(kConfirmYes);
-  ASSERT_TRUE(WaitFor([&] { return Count(Log(), loadedRun) == 2; }, 15s)) << "retry did not restart the run\n" << Log();
+  ASSERT_TRUE(WaitFor([&] { return CountInLog(loadedRun) == 2; }, 15s)) << "retry did not restart the run\n" << Log();
 
   std::this_thread::sleep_for(4s);
   Xdotool({"key", "Escape"});
