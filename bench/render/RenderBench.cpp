@@ -3,27 +3,18 @@
 // so the time covers the rasteriser's work and not only the submission. The CPU column is the whole
 // process's (the rasteriser threads included): on a busy machine it is the steadier figure. `threads` is the number of
 // rasteriser threads a software renderer may use here.
-#include <benchmark/benchmark.h>
-#include <sched.h>
-
 #include <GLES3/gl3.h>
-
-#include <cstdlib>
+#include <benchmark/benchmark.h>
 
 #include "HeadlessGame.h"
 #include "Stage10Drive.h"
 #include "engine/core/Log.h"
+#include "engine/render/RasteriserThreads.h"
 #include "engine/render/RenderSystem.h"
 
 using namespace holm;
 
 namespace {
-
-int RasteriserThreads() {
-  if (const char* forced = std::getenv("LP_NUM_THREADS")) return std::atoi(forced);
-  cpu_set_t set;
-  return sched_getaffinity(0, sizeof(set), &set) == 0 ? CPU_COUNT(&set) : 1;
-}
 
 void BM_Stage10Frame720pGles(benchmark::State& state) {
   Log::SetConsoleLevel(spdlog::level::err);
@@ -46,7 +37,7 @@ void BM_Stage10Frame720pGles(benchmark::State& state) {
     glFinish();
   }
   const FrameStats& stats = system->lastFrameStats();
-  state.counters["threads"] = RasteriserThreads();
+  state.counters["threads"] = RasteriserThreads::Count();
   state.counters["scenePercent"] = static_cast<double>(state.range(0));
   state.counters["drawCalls"] = stats.drawCalls;
   state.counters["views"] = stats.views;

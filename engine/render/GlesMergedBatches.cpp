@@ -27,19 +27,20 @@ uint64_t GlesMergedBatches::Key(const InstanceBatch& batch) {
   uint64_t hash = 0xcbf29ce484222325ull;
   const uint64_t uid = batch.mesh->uid();
   hash = Fnv(&uid, sizeof(uid), hash);
-  hash = Fnv(&batch.subMesh, sizeof(batch.subMesh), hash);
+  hash = Fnv(&batch.range, sizeof(batch.range), hash);
   return Fnv(batch.matrices, sizeof(Mat4) * batch.count, hash);
 }
 
 bool GlesMergedBatches::Matches(const GlesMergedBatch& baked, const InstanceBatch& batch) {
   return baked.meshUid == batch.mesh->uid() && baked.meshRevision == batch.mesh->revision() &&
-         baked.subMesh == batch.subMesh && baked.matrices.size() == static_cast<size_t>(batch.count) &&
+         baked.range.firstIndex == batch.range.firstIndex && baked.range.indexCount == batch.range.indexCount &&
+         baked.matrices.size() == static_cast<size_t>(batch.count) &&
          std::memcmp(baked.matrices.data(), batch.matrices, sizeof(Mat4) * batch.count) == 0;
 }
 
 void GlesMergedBatches::Bake(const InstanceBatch& batch, GlesMergedBatch& out) {
   const Mesh& mesh = *batch.mesh;
-  const SubMesh sub = mesh.GetSubMesh(batch.subMesh);
+  const SubMesh& sub = batch.range;
   // Only the vertices this sub-mesh uses, renumbered.
   std::vector<int32_t> remap(mesh.vertices.size(), -1);
   std::vector<uint32_t> used;
@@ -90,22 +91,28 @@ void GlesMergedBatches::Bake(const InstanceBatch& batch, GlesMergedBatch& out) {
   out.indexCount = static_cast<GLsizei>(indices.size());
   out.meshUid = mesh.uid();
   out.meshRevision = mesh.revision();
-  out.subMesh = batch.subMesh;
+  out.range = batch.range;
   out.matrices.assign(batch.matrices, batch.matrices + batch.count);
 }
 
-const GlesMergedBatch& GlesMergedBatches::Get(const InstanceBatch& batch) {
+const GlesMergedBatch* GlesMergedBatches::Get(const InstanceBatch& batch) {
   const uint64_t key = Key(batch);
   auto [first, last] = _batches.equal_range(key);
   for (auto it = first; it != last; ++it)
     if (Matches(it->second, batch)) {
       it->second.lastUsed = _frame;
-      return it->second;
+      return &it->second;
     }
+  // Mirrors refresh on alternate frames, so "lately" spans the frames a bake is kept.
+  auto [seen, isNew] = _unbaked.try_emplace(key, _frame);
+  const bool stoodStill = !isNew && seen->second < _frame && _frame - seen->second <= kKeepFrames;
+  seen->second = _frame;
+  if (!stoodStill) return nullptr;
+  _unbaked.erase(seen);
   GlesMergedBatch& baked = _batches.emplace(key, GlesMergedBatch{})->second;
   Bake(batch, baked);
   baked.lastUsed = _frame;
-  return baked;
+  return &baked;
 }
 
 void GlesMergedBatches::Free(GlesMergedBatch& baked) {
@@ -117,6 +124,7 @@ void GlesMergedBatches::Free(GlesMergedBatch& baked) {
 
 void GlesMergedBatches::EndFrame() {
   ++_frame;
+  std::erase_if(_unbaked, [this](const auto& entry) { return _frame - entry.second > kKeepFrames; });
   for (auto it = _batches.begin(); it != _batches.end();) {
     if (_frame - it->second.lastUsed > kKeepFrames) {
       Free(it->second);

@@ -228,14 +228,14 @@ void GlesRenderer::DrawInstanced(const InstanceBatch& batch, const SubMesh& sub)
 
 void GlesRenderer::DrawInstances(const InstanceBatch& batch) {
   if (_targetMissing || !batch.mesh || !batch.material || !batch.matrices || batch.count <= 0) return;
-  const SubMesh sub = batch.mesh->GetSubMesh(batch.subMesh);
-  if (sub.indexCount == 0) return;
+  const SubMesh& sub = batch.range;
+  if (sub.indexCount == 0 || sub.firstIndex + sub.indexCount > batch.mesh->indices.size()) return;
   if (!UseMaterial(*batch.material, _viewProjection)) return;
-  if (GlesMergedBatches::Fits(batch)) {
-    const GlesMergedBatch& baked = _merged.Get(batch);
-    glBindVertexArray(baked.vao);
+  const GlesMergedBatch* baked = GlesMergedBatches::Fits(batch) ? _merged.Get(batch) : nullptr;
+  if (baked) {
+    glBindVertexArray(baked->vao);
     SetIdentityInstance();
-    glDrawElements(GL_TRIANGLES, baked.indexCount, GL_UNSIGNED_INT, nullptr);
+    glDrawElements(GL_TRIANGLES, baked->indexCount, GL_UNSIGNED_INT, nullptr);
   } else {
     DrawInstanced(batch, sub);
   }

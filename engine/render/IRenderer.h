@@ -38,7 +38,8 @@ struct ViewSetup {
 
 struct InstanceBatch {
   const Mesh* mesh = nullptr;
-  int subMesh = 0;
+  // The indices drawn: a sub-mesh or a part of one.
+  SubMesh range;
   const Material* material = nullptr;
   const Mat4* matrices = nullptr;
   int count = 0;

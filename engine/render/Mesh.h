@@ -22,6 +22,13 @@ struct SubMesh {
   uint32_t indexCount = 0;
 };
 
+// A run of one sub-mesh's indices whose triangles lie in one square of the ground, and the box
+// around them.
+struct MeshCell {
+  SubMesh range;
+  Bounds bounds;
+};
+
 class Mesh {
  public:
   Mesh();
@@ -39,8 +46,15 @@ class Mesh {
   const Bounds& bounds() const { return _bounds; }
 
   // Call after editing the arrays: recomputes bounds, drops indices that point past the
-  // vertices, and tells the renderer to upload again.
+  // vertices, forgets the cells, and tells the renderer to upload again.
   void MarkChanged();
+
+  // Reorders each sub-mesh's triangles by squares of `cellSize` on the ground (x, z), so a
+  // renderer can leave out the parts of a large mesh behind the camera or in the fog. A mesh
+  // smaller than two squares keeps its order and has no cells.
+  void SortIntoCells(float cellSize);
+  // The cells of sub-mesh `index`, in index order; empty when the mesh has none.
+  const std::vector<MeshCell>& cells(int index) const;
 
   uint64_t uid() const { return _uid; }
   uint64_t revision() const { return _revision; }
@@ -49,7 +63,10 @@ class Mesh {
   static std::shared_ptr<Mesh> Placeholder();
 
  private:
+  std::vector<MeshCell> SortRange(const SubMesh& range, float cellSize);
+
   Bounds _bounds;
+  std::vector<std::vector<MeshCell>> _cells;
   uint64_t _uid;
   uint64_t _revision = 1;
 };

@@ -19,7 +19,7 @@ void NullRenderer::DrawInstances(const InstanceBatch& batch) {
   if (!batch.mesh || !batch.material || batch.count <= 0) return;
   ++_current.drawCalls;
   _current.instances += batch.count;
-  _current.triangles += static_cast<int>(batch.mesh->GetSubMesh(batch.subMesh).indexCount / 3) * batch.count;
+  _current.triangles += static_cast<int>(batch.range.indexCount / 3) * batch.count;
 }
 
 void NullRenderer::DrawDynamic(const DynamicBatch& batch) {

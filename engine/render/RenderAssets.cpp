@@ -106,7 +106,14 @@ std::shared_ptr<Mesh> RenderAssets::ReadMesh(ResourceStore& store, const std::st
     }
     if (!mesh && problem.empty()) problem = "no such file";
   }
-  if (!mesh) Fail("Mesh", path, problem);
+  if (!mesh) {
+    Fail("Mesh", path, problem);
+    return nullptr;
+  }
+  // About a road tile's length: a street block loses what lies behind the camera, and a cell
+  // costs a draw.
+  constexpr float kCellSize = 40;
+  mesh->SortIntoCells(kCellSize);
   return mesh;
 }
 

@@ -9,10 +9,12 @@
 #include "engine/render/Camera.h"
 #include "engine/render/GlesRenderer.h"
 #include "engine/render/NullRenderer.h"
+#include "engine/render/RasteriserThreads.h"
 
 namespace holm {
 
 std::unique_ptr<RenderSystem> RenderSystem::CreateWindowed(const WindowOptions& options) {
+  RasteriserThreads::ChooseForMachine();
   auto window = Window::Create(options);
   if (!window) return nullptr;
   auto context = GlesContext::Create(*window);

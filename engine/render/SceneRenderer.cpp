@@ -96,41 +96,84 @@ void SceneRenderer::BeginFrame() {
   }
 }
 
+struct SceneRenderer::ViewLimits {
+  // In the frustum and, for a fogged material, not wholly past the end of the fog.
+  bool Shows(const Material& material, const Bounds& bounds) const;
+
+  const Frustum& frustum;
+  Vec3 eye;
+  Vec3 forward;
+  float fogHidden;
+};
+
+bool SceneRenderer::ViewLimits::Shows(const Material& material, const Bounds& bounds) const {
+  if (!frustum.Intersects(bounds)) return false;
+  const float nearestDepth = glm::dot(bounds.center() - eye, forward) - glm::dot(bounds.extents(), glm::abs(forward));
+  return !material.fog || nearestDepth <= fogHidden;
+}
+
+void SceneRenderer::CollectCells(const Candidate& c, const Material& material, const std::vector<MeshCell>& cells,
+                                 const ViewLimits& limits) {
+  // Neighbouring cells in view are drawn as one range: a cell costs a draw.
+  MeshCell run{{0, 0}, Bounds{}};
+  for (const MeshCell& cell : cells) {
+    const Bounds bounds = cell.bounds.Transformed(c.matrix);
+    if (!limits.Shows(material, bounds)) continue;
+    if (run.range.indexCount > 0 && run.range.firstIndex + run.range.indexCount != cell.range.firstIndex) {
+      CollectPart(c, material, run.range, run.bounds, limits);
+      run = {{0, 0}, Bounds{}};
+    }
+    if (run.range.indexCount == 0) run.range.firstIndex = cell.range.firstIndex;
+    run.range.indexCount += cell.range.indexCount;
+    run.bounds.Encapsulate(bounds.min);
+    run.bounds.Encapsulate(bounds.max);
+  }
+  if (run.range.indexCount > 0) CollectPart(c, material, run.range, run.bounds, limits);
+}
+
+void SceneRenderer::CollectPart(const Candidate& c, const Material& material, const SubMesh& range,
+                                const Bounds& bounds, const ViewLimits& limits) {
+  const Vec3& eye = limits.eye;
+  // Transparent surfaces blend in the order of their centres; opaque ones go by their nearest
+  // point, so a long road right under the camera counts as near.
+  if (material.transparent) {
+    const float centre = glm::distance(eye, bounds.center());
+    _transparent.push_back({c.renderer->mesh.get(), range, &material, &c.matrix, centre, c.order, centre});
+  } else {
+    const float nearest = glm::distance(eye, glm::clamp(eye, bounds.min, bounds.max));
+    _opaque.push_back({c.renderer->mesh.get(), range, &material, &c.matrix, nearest, c.order, nearest});
+  }
+}
+
 void SceneRenderer::Collect(const Camera& camera, const ViewSetup& view) {
-  const Vec3& eye = view.cameraPosition;
   // Past the end of the fog (by depth along the view, as the shader fogs) a fogged surface is the
   // fog's colour, all but the sky's behind it: not worth its triangles.
   const float fogHidden = view.look.fog ? view.look.fogEnd : std::numeric_limits<float>::infinity();
   _opaque.clear();
   _transparent.clear();
   const Frustum frustum(camera.projectionMatrix() * camera.worldToCameraMatrix());
+  const ViewLimits limits{frustum, view.cameraPosition, view.cameraForward, fogHidden};
   for (const Candidate& c : _candidates) {
     if (!InMask(camera.cullingMask, c.layer) || !frustum.Intersects(c.bounds)) continue;
-    // Transparent surfaces blend in the order of their centres; opaque ones go by their nearest
-    // point, so a long road right under the camera counts as near.
-    const float centre = glm::distance(eye, c.bounds.center());
-    const float nearest = glm::distance(eye, glm::clamp(eye, c.bounds.min, c.bounds.max));
-    const float nearestDepth = glm::dot(c.bounds.center() - eye, view.cameraForward) -
-                               glm::dot(c.bounds.extents(), glm::abs(view.cameraForward));
-    const int subMeshes = c.renderer->mesh->submeshCount();
-    for (int s = 0; s < subMeshes; ++s) {
+    const Mesh& mesh = *c.renderer->mesh;
+    for (int s = 0; s < mesh.submeshCount(); ++s) {
       const Material& material = c.renderer->MaterialFor(s);
-      if (material.fog && nearestDepth > fogHidden) continue;
-      if (material.transparent)
-        _transparent.push_back({c.renderer->mesh.get(), s, &material, &c.matrix, centre, c.order, centre});
-      else
-        _opaque.push_back({c.renderer->mesh.get(), s, &material, &c.matrix, nearest, c.order, nearest});
+      const std::vector<MeshCell>& cells = mesh.cells(s);
+      if (!cells.empty())
+        CollectCells(c, material, cells, limits);
+      else if (limits.Shows(material, c.bounds))
+        CollectPart(c, material, mesh.GetSubMesh(s), c.bounds, limits);
     }
   }
   // Opaque: grouped by mesh and material for instancing, the groups near first and each group
   // near first, so the depth test spares most hidden pixels their shading.
   auto sameBatch = [](const DrawItem& a, const DrawItem& b) {
-    return a.material == b.material && a.mesh == b.mesh && a.subMesh == b.subMesh;
+    return a.material == b.material && a.mesh == b.mesh && a.range.firstIndex == b.range.firstIndex;
   };
   auto byBatch = [](const DrawItem& a, const DrawItem& b) {
     if (a.material->uid() != b.material->uid()) return a.material->uid() < b.material->uid();
     if (a.mesh->uid() != b.mesh->uid()) return a.mesh->uid() < b.mesh->uid();
-    if (a.subMesh != b.subMesh) return a.subMesh < b.subMesh;
+    if (a.range.firstIndex != b.range.firstIndex) return a.range.firstIndex < b.range.firstIndex;
     if (a.distance != b.distance) return a.distance < b.distance;
     return a.order < b.order;
   };
@@ -145,7 +188,7 @@ void SceneRenderer::Collect(const Camera& camera, const ViewSetup& view) {
   std::sort(_transparent.begin(), _transparent.end(), [](const DrawItem& a, const DrawItem& b) {
     if (a.distance != b.distance) return a.distance > b.distance;
     if (a.order != b.order) return a.order < b.order;
-    return a.subMesh < b.subMesh;
+    return a.range.firstIndex < b.range.firstIndex;
   });
 }
 
@@ -154,12 +197,12 @@ void SceneRenderer::DrawBatched(IRenderer& renderer, std::vector<DrawItem>& item
   while (i < items.size()) {
     size_t j = i + 1;
     while (j < items.size() && items[j].mesh == items[i].mesh && items[j].material == items[i].material &&
-           items[j].subMesh == items[i].subMesh)
+           items[j].range.firstIndex == items[i].range.firstIndex)
       ++j;
     _matrices.clear();
     for (size_t k = i; k < j; ++k) _matrices.push_back(*items[k].matrix);
     renderer.DrawInstances(
-        {items[i].mesh, items[i].subMesh, items[i].material, _matrices.data(), static_cast<int>(_matrices.size())});
+        {items[i].mesh, items[i].range, items[i].material, _matrices.data(), static_cast<int>(_matrices.size())});
     i = j;
   }
 }

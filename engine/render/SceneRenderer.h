@@ -37,7 +37,7 @@ class SceneRenderer {
   };
   struct DrawItem {
     const Mesh* mesh;
-    int subMesh;
+    SubMesh range;
     const Material* material;
     const Mat4* matrix;
     float distance;
@@ -46,7 +46,13 @@ class SceneRenderer {
     float batchDistance;
   };
 
+  struct ViewLimits;
+
   void Collect(const Camera& camera, const ViewSetup& view);
+  void CollectCells(const Candidate& c, const Material& material, const std::vector<MeshCell>& cells,
+                    const ViewLimits& limits);
+  void CollectPart(const Candidate& c, const Material& material, const SubMesh& range, const Bounds& bounds,
+                   const ViewLimits& limits);
   void DrawBatched(IRenderer& renderer, std::vector<DrawItem>& items);
   void DrawShadows(IRenderer& renderer, const Camera& camera);
   void DrawParticles(IRenderer& renderer, const Camera& camera, const Vec3& eye);

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
+#include <set>
 
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshPrimitives.h"
@@ -127,4 +129,62 @@ TEST(Mesh, MarkChangedDropsIndicesPastTheVertices) {
   mesh.indices = {0, 1, 2, 0, 1, 7};
   mesh.MarkChanged();
   EXPECT_EQ(mesh.indices, (std::vector<uint32_t>{0, 1, 2}));
+}
+
+namespace {
+// Unit boxes at `spots` (x, z), one sub-mesh each for the two halves of the list.
+std::shared_ptr<Mesh> BoxesAt(const std::vector<Vec2>& spots) {
+  MeshBuilder b;
+  for (size_t i = 0; i < spots.size(); ++i) {
+    if (i == spots.size() / 2) b.BeginSubMesh();
+    b.SetTransform(glm::translate(Mat4(1), Vec3(spots[i].x, 0, spots[i].y)));
+    MeshPrimitives::Box(b, Vec3(1));
+  }
+  return b.Build();
+}
+
+using Corners = std::array<float, 9>;
+
+std::multiset<Corners> Triangles(const Mesh& mesh, const SubMesh& range) {
+  std::multiset<Corners> out;
+  for (uint32_t i = range.firstIndex; i < range.firstIndex + range.indexCount; i += 3) {
+    Corners t{};
+    for (int k = 0; k < 3; ++k)
+      for (int axis = 0; axis < 3; ++axis) t[k * 3 + axis] = mesh.vertices[mesh.indices[i + k]].position[axis];
+    out.insert(t);
+  }
+  return out;
+}
+}  // namespace
+
+TEST(Mesh, SortIntoCellsGroupsEachSubMeshByGroundSquareKeepingItsTriangles) {
+  auto mesh = BoxesAt({{5, 5}, {95, 5}, {6, 6}, {5, 95}, {95, 95}, {94, 94}});
+  std::vector<std::multiset<Corners>> before;
+  for (int s = 0; s < 2; ++s) before.push_back(Triangles(*mesh, mesh->GetSubMesh(s)));
+  const uint64_t revision = mesh->revision();
+  mesh->SortIntoCells(40);
+  EXPECT_GT(mesh->revision(), revision) << "the renderer uploads the new order";
+  for (int s = 0; s < 2; ++s) {
+    const SubMesh sub = mesh->GetSubMesh(s);
+    EXPECT_EQ(Triangles(*mesh, sub), before[s]) << "sub-mesh " << s << " keeps its own triangles";
+    const std::vector<MeshCell>& cells = mesh->cells(s);
+    ASSERT_EQ(cells.size(), 2u) << "sub-mesh " << s;
+    uint32_t next = sub.firstIndex;
+    for (const MeshCell& cell : cells) {
+      EXPECT_EQ(cell.range.firstIndex, next) << "cells follow each other through the sub-mesh";
+      next += cell.range.indexCount;
+      EXPECT_LT(cell.bounds.max.x - cell.bounds.min.x, 40) << "one square's boxes only";
+      EXPECT_LT(cell.bounds.max.z - cell.bounds.min.z, 40);
+    }
+    EXPECT_EQ(next, sub.firstIndex + sub.indexCount);
+  }
+  EXPECT_TRUE(mesh->cells(2).empty());
+  mesh->MarkChanged();
+  EXPECT_TRUE(mesh->cells(0).empty()) << "an edited mesh has no cells until sorted again";
+
+  auto small = BoxesAt({{5, 5}, {60, 5}});
+  const std::vector<uint32_t> order = small->indices;
+  small->SortIntoCells(40);
+  EXPECT_TRUE(small->cells(0).empty()) << "smaller than two squares";
+  EXPECT_EQ(small->indices, order);
 }

@@ -255,3 +255,19 @@ TEST_F(SceneRendering, SurfacesWhollyPastTheFogAreLeftOut) {
   GameObject::Create("Look")->AddComponent<RenderSettings>()->look.fog = false;
   EXPECT_EQ(Frame().instances, 4) << "without fog everything in the frustum is drawn";
 }
+
+TEST_F(SceneRendering, ALargeMeshDrawsOnlyItsCellsInViewNeighboursAsOneDraw) {
+  AddCamera();
+  MeshBuilder b;
+  for (float z : {10.f, 50.f, -60.f}) {  // two ahead in neighbouring squares, one behind
+    b.SetTransform(glm::translate(Mat4(1), Vec3(5, 0, z)));
+    MeshPrimitives::Box(b, Vec3(1));
+  }
+  std::shared_ptr<Mesh> street = b.Build();
+  street->SortIntoCells(40);
+  ASSERT_EQ(street->cells(0).size(), 3u);
+  RenderDemoScenes::AddMesh("Street", street, paint, Vec3(0));
+  const FrameStats& stats = Frame();
+  EXPECT_EQ(stats.triangles, 24) << "the box behind the camera is left out";
+  EXPECT_EQ(stats.drawCalls, 2) << "the sky and the two boxes ahead in one range";
+}
