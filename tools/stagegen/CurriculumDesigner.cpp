@@ -97,9 +97,9 @@ float CurriculumDesigner::RampOf(const nlohmann::json& points, int number) {
 }
 
 int CurriculumDesigner::FeatureCount(const std::string& feature, int number) const {
-  const nlohmann::json& spec = _design["features"][feature];
-  if (number < spec["introduce"].get<int>()) return 0;
-  float count = RampOf(spec["count"], number);
+  const nlohmann::json& rule = _design["features"][feature];
+  if (number < rule["introduce"].get<int>()) return 0;
+  float count = RampOf(rule["count"], number);
   // A breather after each milestone, a little more at the milestone itself.
   const int sinceMilestone = number % _milestoneEvery;
   if (sinceMilestone >= 1 && sinceMilestone <= _breather) count *= 0.5f;
