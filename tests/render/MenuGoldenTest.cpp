@@ -1,16 +1,7 @@
 // The lobby's menus and dialogs and the first-run screens, rendered through the real game on an
 // offscreen GLES surface.
-#include <gtest/gtest.h>
-
-#include "GoldenImage.h"
-#include "HeadlessGame.h"
-#include "engine/core/Random.h"
-#include "engine/platform/Screen.h"
-#include "engine/render/RenderSystem.h"
-#include "engine/ui/UiRenderer.h"
+#include "LobbyGolden.h"
 #include "game/data/MessagePopupType.h"
-#include "game/progress/MainManager.h"
-#include "game/screens/MainScene.h"
 #include "game/services/GdprManager.h"
 #include "game/shell/ScenePaths.h"
 #include "game/ui/UIManager.h"
@@ -19,37 +10,13 @@ using namespace holm;
 
 namespace {
 
-constexpr float kFrame = 1.f / 60.f;
-
-class MenuGolden : public ::testing::Test {
+class MenuGolden : public LobbyGolden {
  protected:
   void SetUp() override {
-    if (!game.AttachOffscreenRender(640, 360)) GTEST_SKIP() << "no offscreen OpenGL ES 3 context here; skipped";
-    game.render()->AddOverlay(&canvases);
-    Screen::SetSize(640, 360);
-    Random::Global().Seed(1);
-    main = MainManager::Instance();
-    game.engine().RunFrames(2, kFrame);  // the native side's answers first
-    main->SetChosenLanguage(static_cast<int>(LANGUAGE::EN));
-    main->isFirstMainView = false;
+    LobbyGolden::SetUp();
+    if (IsSkipped()) return;
     main->uuid = "7Q2M9XK4TB1A";
   }
-  void TearDown() override { Screen::Reset(); }
-
-  void Lobby() {
-    ASSERT_TRUE(game.engine().scenes().LoadScene(MainScene::GetScenePath()));
-    game.engine().RunFrames(90, kFrame);
-  }
-  std::string Shot(const std::string& golden, int frames = 60) {
-    game.engine().RunFrames(frames, kFrame);
-    Image picture;
-    if (!game.render()->ReadPixels(picture)) return "no pixels";
-    return GoldenImage::Check(picture, golden);
-  }
-
-  HeadlessGame game{{std::string(HOLM_SOURCE_DIR) + "/assets", std::string(HOLM_BINARY_DIR) + "/generated-assets"}};
-  ui::UiRenderer canvases;
-  MainManager* main = nullptr;
 };
 
 TEST_F(MenuGolden, OptionsAndGameCenter) {
