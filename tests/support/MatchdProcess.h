@@ -18,6 +18,7 @@
 #include <thread>
 #include <vector>
 
+#include "tests/support/FreeLoopbackPort.h"
 #include "tests/support/TempDir.h"
 
 extern char** environ;
@@ -29,7 +30,7 @@ class MatchdProcess {
   static std::string Binary() { return std::string(HOLM_BINARY_DIR) + "/server/holmtrace-matchd"; }
 
   explicit MatchdProcess(std::vector<std::string> extraArgs = {}) {
-    _port = FreeUdpPort();
+    _port = FreeLoopbackPort(SOCK_DGRAM);
     std::vector<std::string> args{Binary(), "--port", std::to_string(_port)};
     args.insert(args.end(), extraArgs.begin(), extraArgs.end());
     std::vector<char*> argv;
@@ -105,19 +106,6 @@ class MatchdProcess {
   }
 
  private:
-  static uint16_t FreeUdpPort() {
-    const int fd = socket(AF_INET, SOCK_DGRAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t length = sizeof address;
-    uint16_t port = 0;
-    if (bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
-        getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length) == 0)
-      port = ntohs(address.sin_port);
-    close(fd);
-    return port;
-  }
   void Kill() {
     if (_pid <= 0) return;
     kill(-_pid, SIGKILL);

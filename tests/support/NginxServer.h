@@ -17,6 +17,7 @@
 #include <string>
 #include <thread>
 
+#include "tests/support/FreeLoopbackPort.h"
 #include "tests/support/TempDir.h"
 
 namespace holm::test {
@@ -35,7 +36,7 @@ class NginxServer {
     if (binary.empty()) return;
     std::filesystem::create_directories(root() / "dav");
     std::filesystem::create_directories(root() / "slow");
-    for (int attempt = 0; attempt < 5 && _pid <= 0; ++attempt) Start(binary, FreePort());
+    for (int attempt = 0; attempt < 5 && _pid <= 0; ++attempt) Start(binary, FreeLoopbackPort(SOCK_STREAM));
   }
   ~NginxServer() { Stop(); }
   NginxServer(const NginxServer&) = delete;
@@ -62,20 +63,6 @@ class NginxServer {
   }
 
  private:
-  static int FreePort() {
-    const int fd = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t length = sizeof address;
-    int port = 0;
-    if (bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
-        getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length) == 0)
-      port = ntohs(address.sin_port);
-    close(fd);
-    return port;
-  }
-
   static bool Accepts(int port) {
     const int fd = socket(AF_INET, SOCK_STREAM, 0);
     sockaddr_in address{};
