@@ -172,6 +172,26 @@ class WindowedPlayTest : public ::testing::Test {
     Xdotool({"keyup", "s"});
   }
 
+  // Past the first stage a run starts with the engine running in D: waits for it and the countdown,
+  // with the keyboard's focus in the window.
+  void AwaitTheCountdownInDrive() {
+    ASSERT_TRUE(WaitFor([&] { return Shows(kLeverKnobAtD, kKnobYellow); }, 25s)) << "the lever is not in D";
+    std::this_thread::sleep_for(4s);
+    MoveTo({640, 360});
+  }
+
+  // With W held: waits for the run to end, lets go, closes the look-around and expects the stage's
+  // win saved, then closes the window.
+  void EndTheWonRun(ChildProcess& game, const fs::path& dataDir, int stage, std::chrono::seconds within) {
+    const bool ended = WaitFor([&] { return Shows(kLookAroundClose, kCloseBlue); }, within);
+    Xdotool({"keyup", "w"});
+    ASSERT_TRUE(ended) << "the run did not end\n" << Log();
+    Click(kLookAroundClose);
+    EXPECT_TRUE(WaitFor([&] { return StarsOfStage(dataDir, stage) > 0; }, 10s)) << "no win was saved\n" << Log();
+    ASSERT_TRUE(_display->RequestClose(_window));
+    EXPECT_TRUE(game.Wait(10s));
+  }
+
   fs::path _scratch;
   std::unique_ptr<XvfbDisplay> _display;
   unsigned long _window = 0;
@@ -221,22 +241,13 @@ TEST_F(WindowedPlayTest, KeysAloneWinStage5WithOneTapIntoTheNextLane) {
   std::optional<ChildProcess> game = LaunchStage(dataDir, 5);
   ASSERT_TRUE(game);
   ASSERT_NE(_window, 0u) << Log();
-  // Past the first stage a run starts with the engine running in D.
-  ASSERT_TRUE(WaitFor([&] { return Shows(kLeverKnobAtD, kKnobYellow); }, 25s)) << "the lever is not in D";
-  std::this_thread::sleep_for(4s);  // the countdown
-  MoveTo({640, 360});
+  ASSERT_NO_FATAL_FAILURE(AwaitTheCountdownInDrive());
   Xdotool({"keydown", "w"});
   std::this_thread::sleep_for(7s);  // past the popup, at about 45 km/h
   Xdotool({"keydown", "Right"});
   std::this_thread::sleep_for(400ms);
   Xdotool({"keyup", "Right"});
-  const bool ended = WaitFor([&] { return Shows(kLookAroundClose, kCloseBlue); }, 40s);
-  Xdotool({"keyup", "w"});
-  ASSERT_TRUE(ended) << "the run did not end\n" << Log();
-  Click(kLookAroundClose);
-  EXPECT_TRUE(WaitFor([&] { return StarsOfStage(dataDir, 5) > 0; }, 10s)) << "no win was saved\n" << Log();
-  ASSERT_TRUE(_display->RequestClose(_window));
-  EXPECT_TRUE(game->Wait(10s));
+  EndTheWonRun(*game, dataDir, 5, 40s);
 }
 
 // Stage 3 by keys alone, on the light's own clock: it turns yellow as the car passes its marker
@@ -248,22 +259,13 @@ TEST_F(WindowedPlayTest, KeysAloneWinStage3ByCoastingUpToTheLightAsItTurnsGreen)
   std::optional<ChildProcess> game = LaunchStage(dataDir, 3);
   ASSERT_TRUE(game);
   ASSERT_NE(_window, 0u) << Log();
-  // Past the first stage a run starts with the engine running in D.
-  ASSERT_TRUE(WaitFor([&] { return Shows(kLeverKnobAtD, kKnobYellow); }, 25s)) << "the lever is not in D";
-  std::this_thread::sleep_for(4s);  // the countdown
-  MoveTo({640, 360});
+  ASSERT_NO_FATAL_FAILURE(AwaitTheCountdownInDrive());
   Xdotool({"keydown", "w"});
   std::this_thread::sleep_for(2s);
   Xdotool({"keyup", "w"});
   std::this_thread::sleep_for(13s);
   Xdotool({"keydown", "w"});
-  const bool ended = WaitFor([&] { return Shows(kLookAroundClose, kCloseBlue); }, 30s);
-  Xdotool({"keyup", "w"});
-  ASSERT_TRUE(ended) << "the run did not end\n" << Log();
-  Click(kLookAroundClose);
-  EXPECT_TRUE(WaitFor([&] { return StarsOfStage(dataDir, 3) > 0; }, 10s)) << "no win was saved\n" << Log();
-  ASSERT_TRUE(_display->RequestClose(_window));
-  EXPECT_TRUE(game->Wait(10s));
+  EndTheWonRun(*game, dataDir, 3, 30s);
 }
 
 TEST_F(WindowedPlayTest, ASecondCopyOnTheSameDataDirectorySaysOnScreenThatTheGameIsRunningAndCloses) {
