@@ -28,7 +28,6 @@ std::string ReadFileText(const std::filesystem::path& file) {
   return text.str();
 }
 
-// Placed entries of a group, the guide arrows the loader chained under other missions included.
 int CountEntries(const Transform& group, bool nested) {
   int count = 0;
   for (const Transform* child : group.children()) {
@@ -41,6 +40,8 @@ int CountEntries(const Transform& group, bool nested) {
 }
 
 }  // namespace
+
+int StageGenerator::PlacedEntries(const Transform& group) { return CountEntries(group, false); }
 
 bool StageGenerator::Run(int jobs) {
   const std::vector<StageSource> stages = ReadSources();
@@ -151,7 +152,7 @@ bool StageGenerator::LoadBack(HeadlessGame& game, const StageSource& stage, cons
       if (!placed || placed->childCount() != 1) _errors.Add(where + ": the challenge does not keep one mission");
       continue;
     }
-    const int count = placed ? CountEntries(*placed, false) : 0;
+    const int count = placed ? PlacedEntries(*placed) : 0;
     if (count != static_cast<int>(description[list].size()))
       _errors.Add(where + ": " + group + " holds " + std::to_string(count) + " of the " +
                   std::to_string(description[list].size()) + " entries of " + list);

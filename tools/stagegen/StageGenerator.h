@@ -15,6 +15,7 @@
 namespace holm {
 
 class HeadlessGame;
+class Transform;
 
 struct GeneratorPaths {
   std::filesystem::path sources;  // <n>.json authoring files
@@ -36,6 +37,9 @@ class StageGenerator {
   void Only(std::set<std::string> stems) { _only = std::move(stems); }
   const SourceErrors& errors() const { return _errors; }
   static std::string StageTableText(const std::vector<StageSource>& stages);
+  // Entries of a description list placed under `group`, the guide arrows the loader chained under
+  // other missions included.
+  static int PlacedEntries(const Transform& group);
 
  private:
   std::vector<StageSource> ReadSources();

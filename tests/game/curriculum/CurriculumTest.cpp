@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "HeadlessGame.h"
+#include "StageGenerator.h"
 #include "StageSource.h"
 #include "engine/core/Log.h"
 #include "engine/path/PathCreator.h"
@@ -17,7 +18,6 @@
 #include "game/stage/GameView.h"
 #include "game/stage/MapTool.h"
 #include "game/world/CarPathObject.h"
-#include "game/world/GhostObject.h"
 #include "game/world/GoalObject.h"
 #include "game/world/HighwayCarGenerator.h"
 #include "game/world/LaneMObject.h"
@@ -47,17 +47,6 @@ std::vector<std::pair<GameMode, int>> AllStages() {
     if (const auto mode = StageSource::ModeOfStem(item.path().stem().string())) stages.push_back(*mode);
   std::sort(stages.begin(), stages.end());
   return stages;
-}
-
-int CountEntries(const Transform& group, bool nested) {
-  int count = 0;
-  for (const Transform* child : group.children()) {
-    // A race's ghost joins the player's group; it is no entry of the description.
-    if (child->gameObject().GetComponent<GhostObject>()) continue;
-    if (!nested || child->gameObject().name == "ArrowMObject") ++count;
-    count += CountEntries(*child, true);
-  }
-  return count;
 }
 
 // The group's entries, with the guide arrows the loader chained under other missions.
@@ -90,14 +79,15 @@ void CurriculumShard::CheckStage(HeadlessGame& game, GameMode mode, int number) 
   ASSERT_TRUE(game.LoadGameScene());
   ASSERT_TRUE(game.SetStage(mode, number));
   EXPECT_EQ(log.Count(path + ":"), 0) << "the loader found problems in the description";
-  EXPECT_EQ(CountEntries(*game.group("Object"), false), static_cast<int>((*description)["InGameObject"].size()));
-  EXPECT_EQ(CountEntries(*game.group("Player"), false), 1);
+  EXPECT_EQ(StageGenerator::PlacedEntries(*game.group("Object")),
+            static_cast<int>((*description)["InGameObject"].size()));
+  EXPECT_EQ(StageGenerator::PlacedEntries(*game.group("Player")), 1);
   if (mode == GameMode::GM_CHALLENGE) {
     EXPECT_EQ(game.group("MissionObject")->childCount(), 1) << "the challenge keeps one of its missions";
-    EXPECT_LT(CountEntries(*game.group("MissionObject"), false),
+    EXPECT_LT(StageGenerator::PlacedEntries(*game.group("MissionObject")),
               static_cast<int>((*description)["InGameMissionObject"].size()));
   } else {
-    EXPECT_EQ(CountEntries(*game.group("MissionObject"), false),
+    EXPECT_EQ(StageGenerator::PlacedEntries(*game.group("MissionObject")),
               static_cast<int>((*description)["InGameMissionObject"].size()));
   }
   GameView* view = game.loader()->view();
