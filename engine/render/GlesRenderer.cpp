@@ -145,11 +145,14 @@ void GlesRenderer::ApplyViewUniforms(const GlesSurfaceProgram& p, const Mat4& vi
   glUniform3fv(p.ambient, 1, &ambient[0]);
 }
 
-const GlesSurfaceProgram* GlesRenderer::UseMaterial(const Material& m, const Mat4& viewProjection) {
+const GlesSurfaceProgram* GlesRenderer::UseMaterial(const Material& m, const Mat4& viewProjection, bool overlay) {
   // A camera's own target cannot be sampled while it is drawn into.
   const Texture* texture = m.texture.get();
   if (texture == _view.target || texture == Texture::White().get()) texture = nullptr;
-  const GlesSurfaceProgram* p = _shaders.Surface(m.shader, texture != nullptr);
+  const GlesSurfaceProgram* overlayProgram = overlay ? _shaders.overlay() : nullptr;
+  // The overlay program always samples: white stands in for no texture.
+  if (overlayProgram && !texture) texture = Texture::White().get();
+  const GlesSurfaceProgram* p = overlayProgram ? overlayProgram : _shaders.Surface(m.shader, texture != nullptr);
   if (!p) return nullptr;
   glUseProgram(p->id);
   ApplyViewUniforms(*p, viewProjection);
@@ -259,7 +262,8 @@ void GlesRenderer::DrawDynamic(const DynamicBatch& batch) {
   Material unlit(*batch.material);
   unlit.shader = ShaderKind::Unlit;
   const Mat4& viewProjection = batch.viewProjection ? *batch.viewProjection : _viewProjection;
-  if (!UseMaterial(unlit, viewProjection)) return;
+  // What is drawn over everything without a depth test is the screen's overlay.
+  if (!UseMaterial(unlit, viewProjection, !batch.depthTest)) return;
   if (!batch.depthTest) glDisable(GL_DEPTH_TEST);
   if (batch.decal) {
     glEnable(GL_POLYGON_OFFSET_FILL);

@@ -30,7 +30,8 @@ class GlesRenderer : public IRenderer {
   bool ReadPixels(const RenderTexture* target, Image& out) override;
 
  private:
-  const GlesSurfaceProgram* UseMaterial(const Material& material, const Mat4& viewProjection);
+  // `overlay`: drawn over the finished screen, with the overlay program when it built.
+  const GlesSurfaceProgram* UseMaterial(const Material& material, const Mat4& viewProjection, bool overlay = false);
   void ApplyViewUniforms(const GlesSurfaceProgram& program, const Mat4& viewProjection);
   GLintptr StreamInstances(const Mat4* matrices, int count);
   void DrawInstanced(const InstanceBatch& batch, const SubMesh& sub);

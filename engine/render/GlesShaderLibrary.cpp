@@ -109,11 +109,12 @@ GlesShaderLibrary::GlesShaderLibrary(const GlesShaderSources& s) {
     _sky.skyTop = glGetUniformLocation(_sky.id, "uSkyTop");
     _sky.skyHorizon = glGetUniformLocation(_sky.id, "uSkyHorizon");
   }
+  _overlay = Locate(Build("overlay", s.overlayVertex, s.overlayFragment));
   glUseProgram(0);
 }
 
 GlesShaderLibrary::~GlesShaderLibrary() {
-  for (GLuint id : {_lit[0].id, _lit[1].id, _unlit[0].id, _unlit[1].id, _sky.id})
+  for (GLuint id : {_lit[0].id, _lit[1].id, _unlit[0].id, _unlit[1].id, _sky.id, _overlay.id})
     if (id) glDeleteProgram(id);
 }
 

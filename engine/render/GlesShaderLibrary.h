@@ -32,6 +32,8 @@ class GlesShaderLibrary {
   const GlesSurfaceProgram* Surface(ShaderKind kind, bool textured) const;
   // Null when the sky program did not build (the view is then cleared to the horizon colour).
   const GlesSkyProgram* sky() const { return _sky.id ? &_sky : nullptr; }
+  // Null when the overlay program did not build (overlays then use the unlit program).
+  const GlesSurfaceProgram* overlay() const { return _overlay.id ? &_overlay : nullptr; }
 
   // Compiles and links; 0 (and log lines with the info logs) on failure.
   static GLuint Build(const std::string& name, const std::string& vertex, const std::string& fragment);
@@ -45,6 +47,7 @@ class GlesShaderLibrary {
   GlesSurfaceProgram _lit[2];
   GlesSurfaceProgram _unlit[2];
   GlesSkyProgram _sky;
+  GlesSurfaceProgram _overlay;
 };
 
 }  // namespace holm

@@ -101,10 +101,35 @@ void main() {
 }
 )";
 
+const char* kOverlayVertex = R"(#version 300 es
+layout(location = 0) in vec3 aPosition;
+layout(location = 2) in vec4 aColor;
+layout(location = 3) in vec2 aUv;
+uniform mat4 uViewProjection;
+uniform vec4 uColor;
+uniform vec4 uUvTransform;
+out vec4 vColor;
+out vec2 vUv;
+void main() {
+  vColor = uColor * aColor;
+  vUv = aUv * uUvTransform.xy + uUvTransform.zw;
+  gl_Position = uViewProjection * vec4(aPosition, 1.0);
+}
+)";
+
+const char* kOverlayFragment = R"(#version 300 es
+precision mediump float;
+in vec4 vColor;
+in vec2 vUv;
+uniform sampler2D uTexture;
+out vec4 fragColor;
+void main() { fragColor = texture(uTexture, vUv) * vColor; }
+)";
+
 }  // namespace
 
 GlesShaderSources GlesShaderSources::Defaults() {
-  return {kMeshVertex, kSurfaceFragment, kSurfaceFragment, kSkyVertex, kSkyFragment};
+  return {kMeshVertex, kSurfaceFragment, kSurfaceFragment, kSkyVertex, kSkyFragment, kOverlayVertex, kOverlayFragment};
 }
 
 }  // namespace holm

@@ -12,6 +12,10 @@ struct GlesShaderSources {
   std::string unlitFragment;
   std::string skyVertex;
   std::string skyFragment;
+  // Screen overlays: a texture times the vertex colour, nothing else, since at full resolution
+  // every instruction a software rasteriser runs per pixel shows in the frame time.
+  std::string overlayVertex;
+  std::string overlayFragment;
 
   static GlesShaderSources Defaults();
 };
