@@ -57,10 +57,15 @@ Canvas* Canvas::rootCanvas() {
 
 std::vector<Canvas*> Canvas::RootCanvasesInOrder() {
   std::vector<Canvas*> roots;
+  RootCanvasesInOrder(roots);
+  return roots;
+}
+
+void Canvas::RootCanvasesInOrder(std::vector<Canvas*>& roots) {
+  roots.clear();
   for (Canvas* c : EnabledCanvases())
     if (c->isActiveAndEnabled() && c->isRootCanvas()) roots.push_back(c);
   std::stable_sort(roots.begin(), roots.end(), [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
-  return roots;
 }
 
 Rect Canvas::worldRect() const {

@@ -44,6 +44,8 @@ class Canvas : public Behaviour {
 
   // Enabled root canvases, bottom first.
   static std::vector<Canvas*> RootCanvasesInOrder();
+  // The same into `roots`, which keeps its storage from frame to frame.
+  static void RootCanvasesInOrder(std::vector<Canvas*>& roots);
 
   void Awake() override;
   void OnEnable() override;

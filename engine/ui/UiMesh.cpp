@@ -3,6 +3,7 @@
 namespace holm::ui {
 
 void UiMesh::Clear() {
+  _revision = NextUiRevision();
   _vertices.clear();
   _indices.clear();
   _sections.clear();
@@ -20,12 +21,14 @@ void UiMesh::SetTexture(std::shared_ptr<Texture> texture) {
 
 uint32_t UiMesh::AddVertex(const Vec2& position, const Vec2& uv, const Vec4& color) {
   _vertices.push_back({position, uv, color});
+  _revision = NextUiRevision();
   return static_cast<uint32_t>(_vertices.size() - 1);
 }
 
 void UiMesh::AddTriangle(uint32_t a, uint32_t b, uint32_t c) {
   if (_sections.empty()) SetTexture(nullptr);
   _indices.insert(_indices.end(), {a, b, c});
+  _revision = NextUiRevision();
   _sections.back().indexCount += 3;
 }
 

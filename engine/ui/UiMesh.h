@@ -9,6 +9,7 @@
 #include "engine/core/Math.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Rect.h"
+#include "engine/ui/UiRevision.h"
 
 namespace holm::ui {
 
@@ -38,11 +39,14 @@ class UiMesh {
   const std::vector<uint32_t>& indices() const { return _indices; }
   const std::vector<Section>& sections() const { return _sections; }
   bool empty() const { return _indices.empty(); }
+  // New whenever the triangles change.
+  uint64_t revision() const { return _revision; }
 
  private:
   std::vector<UiVertex> _vertices;
   std::vector<uint32_t> _indices;
   std::vector<Section> _sections;
+  uint64_t _revision = NextUiRevision();
 };
 
 }  // namespace holm::ui
