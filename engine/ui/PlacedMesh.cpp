@@ -28,14 +28,21 @@ void PlacedMesh::Place(const UiMesh& mesh, const UiMesh::Section& section, const
   const auto last = first + section.indexCount;
   const auto [lowest, highest] = std::minmax_element(first, last);
   // Only the vertices the section uses, each once.
-  Section placed{section.texture,        static_cast<uint32_t>(_vertices.size()),
-                 *highest - *lowest + 1, static_cast<uint32_t>(_indices.size()),
-                 section.indexCount,     false};
-  for (uint32_t v = *lowest; v <= *highest; ++v) {
+  Section placed{section.texture, static_cast<uint32_t>(_vertices.size()), *highest - *lowest + 1,
+                 static_cast<uint32_t>(_indices.size()), section.indexCount, false};
+  _vertices.resize(_vertices.size() + placed.vertexCount);
+  DynamicVertex* out = _vertices.data() + placed.firstVertex;
+  float alpha = 0;
+  // Canvas geometry is flat (z = 0), so the third column drops out.
+  const Vec3 right(world[0]), up(world[1]), origin(world[3]);
+  for (uint32_t v = *lowest; v <= *highest; ++v, ++out) {
     const UiVertex& in = mesh.vertices()[v];
-    _vertices.push_back({Vec3(world * Vec4(in.position, 0, 1)), in.color * color, in.uv});
-    placed.visible = placed.visible || _vertices.back().color.a > 0;
+    out->position = right * in.position.x + up * in.position.y + origin;
+    out->color = in.color * color;
+    out->uv = in.uv;
+    alpha = std::max(alpha, out->color.a);
   }
+  placed.visible = alpha > 0;
   const uint32_t base = *lowest;
   std::transform(first, last, std::back_inserter(_indices), [base](uint32_t index) { return index - base; });
   _sections.push_back(std::move(placed));

@@ -20,7 +20,11 @@ void UiMesh::SetTexture(std::shared_ptr<Texture> texture) {
 }
 
 uint32_t UiMesh::AddVertex(const Vec2& position, const Vec2& uv, const Vec4& color) {
-  _vertices.push_back({position, uv, color});
+  // Field by field: built as one aggregate, the two halves are stored apart and loaded as one, which stalls.
+  UiVertex& vertex = _vertices.emplace_back();
+  vertex.position = position;
+  vertex.uv = uv;
+  vertex.color = color;
   _revision = NextUiRevision();
   return static_cast<uint32_t>(_vertices.size() - 1);
 }
