@@ -11,6 +11,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/CanvasElement.h"
 #include "engine/ui/Rect.h"
+#include "engine/ui/WalkKinds.h"
 
 namespace holm::ui {
 
@@ -56,6 +57,7 @@ class Canvas : public Behaviour {
   void Collect(Transform& node, const GroupState& inherited);
 
   std::vector<DrawEntry> _drawList;
+  WalkKinds _kinds;
   float _scaleFactor = 1;
   Vec2 _size{kDesignWidth, kDesignHeight};
 };

@@ -28,8 +28,9 @@ void PlacedMesh::Place(const UiMesh& mesh, const UiMesh::Section& section, const
   const auto last = first + section.indexCount;
   const auto [lowest, highest] = std::minmax_element(first, last);
   // Only the vertices the section uses, each once.
-  Section placed{section.texture, static_cast<uint32_t>(_vertices.size()), *highest - *lowest + 1,
-                 static_cast<uint32_t>(_indices.size()), section.indexCount, false};
+  Section placed{section.texture,        static_cast<uint32_t>(_vertices.size()),
+                 *highest - *lowest + 1, static_cast<uint32_t>(_indices.size()),
+                 section.indexCount,     false};
   _vertices.resize(_vertices.size() + placed.vertexCount);
   DynamicVertex* out = _vertices.data() + placed.firstVertex;
   float alpha = 0;

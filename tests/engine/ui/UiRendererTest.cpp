@@ -178,6 +178,13 @@ TEST_F(Overlay, KeptBatchesDrawWhatANewRendererDrawsAfterEveryChange) {
       {"siblings swap", [&] { last->transform().SetAsFirstSibling(); }, kAny},
       {"the canvases swap", [&] { upperCanvas->sortingOrder = -1; }, kAny},
       {"a canvas goes", [&] { upper->SetActive(false); }, kAny},
+      {"an image makes way for a text",
+       [&] {
+         GameObject& object = inPanel->gameObject();
+         DestroyImmediate(inPanel);
+         object.AddComponent<Text>()->SetText("in its place");
+       },
+       kAny},
       {"a graphic goes", [&] { DestroyImmediate(&first->gameObject()); }, kAny},
       {"the screen turns", [&] { Screen::SetSize(720, 1280); }, kAny},
       {"nothing again", [] {}, 0},
