@@ -188,6 +188,7 @@ void RunScreen(benchmark::State& state, Motion motion) {
       static_cast<double>(FontLibrary::Get().shapedRuns() - shapedInFirstFrame);
   state.counters["batches"] = overlay.batchCount();
   state.counters["triangles"] = overlay.triangleCount();
+  state.counters["vertices_copied_last_frame"] = static_cast<double>(overlay.copiedVertexCount());
   state.counters["rasterizations_after_first_frame"] =
       static_cast<double>(FontLibrary::Get().atlas().rasterizations() - afterFirstFrame);
   Screen::Reset();

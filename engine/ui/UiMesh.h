@@ -9,7 +9,6 @@
 #include "engine/core/Math.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Rect.h"
-#include "engine/ui/UiRevision.h"
 
 namespace holm::ui {
 
@@ -39,14 +38,15 @@ class UiMesh {
   const std::vector<uint32_t>& indices() const { return _indices; }
   const std::vector<Section>& sections() const { return _sections; }
   bool empty() const { return _indices.empty(); }
-  // New whenever the triangles change.
-  uint64_t revision() const { return _revision; }
+  // New whenever the triangles changed since it was last asked for.
+  uint64_t revision() const;
 
  private:
   std::vector<UiVertex> _vertices;
   std::vector<uint32_t> _indices;
   std::vector<Section> _sections;
-  uint64_t _revision = NextUiRevision();
+  // 0 after a change: numbered when next asked for, not once per vertex.
+  mutable uint64_t _revision = 0;
 };
 
 }  // namespace holm::ui
