@@ -108,6 +108,18 @@ TEST_F(Overlay, ConsecutiveGraphicsWithOneTextureShareABatchOnOneCanvasOnly) {
     for (uint32_t index : batch.indices) EXPECT_LT(index, batch.vertices.size());
 }
 
+TEST_F(Overlay, CanvasesDrawBySortingOrderAndAmongEqualsInTheOrderTheyWereEnabled) {
+  std::vector<Canvas*> made;
+  for (int order : {2, 0, 1, 0, 2}) {
+    made.push_back(GameObject::Create("Canvas")->AddComponent<Canvas>());
+    made.back()->sortingOrder = order;
+  }
+  EXPECT_EQ(Canvas::RootCanvasesInOrder(), (std::vector<Canvas*>{canvas, made[1], made[3], made[2], made[0], made[4]}));
+  made[0]->gameObject().SetActive(false);
+  made[0]->gameObject().SetActive(true);
+  EXPECT_EQ(Canvas::RootCanvasesInOrder(), (std::vector<Canvas*>{canvas, made[1], made[3], made[2], made[4], made[0]}));
+}
+
 TEST_F(Overlay, WhatBlendsToNothingIsNotDrawnAndDoesNotSplitABatch) {
   Plain("Left", 0);
   Image* faded = Plain("Faded", 50, red);
