@@ -1,9 +1,13 @@
 // A busy screen of 400 widgets and 2,000 glyphs: the layout pass and the draw submission of one
 // frame, still, with a HUD's usual motion (a turning wheel, a gauge, a running timer), and with
 // every label changing to another language's line each frame (all of it shaped again, from the
-// shaping cache); and the raycast behind one pointer event.
+// shaping cache), each with how often a frame goes to the heap; and the raycast behind one pointer
+// event.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -25,6 +29,19 @@
 #include "engine/ui/UiComponents.h"
 #include "engine/ui/UiRenderer.h"
 #include "tests/engine/ui/LanguageLines.h"
+
+namespace {
+// Counted so that a frame can say how often it went to the heap.
+long long g_allocations = 0;
+}  // namespace
+
+void* operator new(size_t size) {
+  ++g_allocations;
+  if (void* memory = std::malloc(size > 0 ? size : 1)) return memory;
+  throw std::bad_alloc();
+}
+void operator delete(void* memory) noexcept { std::free(memory); }
+void operator delete(void* memory, size_t) noexcept { std::free(memory); }
 
 namespace holm::ui {
 namespace {
@@ -155,6 +172,7 @@ void RunScreen(benchmark::State& state, Motion motion) {
   const long long afterFirstFrame = FontLibrary::Get().atlas().rasterizations();
   const long long shapedInFirstFrame = FontLibrary::Get().shapedRuns();
 
+  const long long allocationsBefore = g_allocations;
   int frame = 0;
   for (auto _ : state) {
     ++frame;
@@ -162,12 +180,15 @@ void RunScreen(benchmark::State& state, Motion motion) {
     if (motion == Motion::Languages) ShowLanguages(screen, frame);
     Frame(overlay, renderer);
   }
+  state.counters["allocations_per_frame"] =
+      static_cast<double>(g_allocations - allocationsBefore) / static_cast<double>(std::max(frame, 1));
   state.counters["widgets"] = screen.widgets;
   state.counters["glyphs"] = LaidGlyphs(screen);
   state.counters["runs_shaped_after_first_frame"] =
       static_cast<double>(FontLibrary::Get().shapedRuns() - shapedInFirstFrame);
   state.counters["batches"] = overlay.batchCount();
   state.counters["triangles"] = overlay.triangleCount();
+  state.counters["vertices_copied_last_frame"] = static_cast<double>(overlay.copiedVertexCount());
   state.counters["rasterizations_after_first_frame"] =
       static_cast<double>(FontLibrary::Get().atlas().rasterizations() - afterFirstFrame);
   Screen::Reset();

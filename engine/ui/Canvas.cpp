@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <glm/gtc/matrix_transform.hpp>
-#include <typeinfo>
 
 #include "engine/platform/Screen.h"
 #include "engine/scene/GameObject.h"
@@ -57,10 +56,18 @@ Canvas* Canvas::rootCanvas() {
 
 std::vector<Canvas*> Canvas::RootCanvasesInOrder() {
   std::vector<Canvas*> roots;
+  RootCanvasesInOrder(roots);
+  return roots;
+}
+
+void Canvas::RootCanvasesInOrder(std::vector<Canvas*>& roots) {
+  roots.clear();
   for (Canvas* c : EnabledCanvases())
     if (c->isActiveAndEnabled() && c->isRootCanvas()) roots.push_back(c);
-  std::stable_sort(roots.begin(), roots.end(), [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
-  return roots;
+  // Insertion keeps the order of enabling among equals without the buffer a stable sort asks for.
+  const auto below = [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; };
+  for (auto it = roots.begin(); it != roots.end(); ++it)
+    std::rotate(std::upper_bound(roots.begin(), it, *it, below), it, it + 1);
 }
 
 Rect Canvas::worldRect() const {
@@ -84,7 +91,9 @@ void Canvas::Rebuild() {
   _drawList.clear();
   if (!isActiveAndEnabled() || !isRootCanvas()) return;
   FitToScreen();
+  _kinds.Begin();
   Collect(transform(), GroupState{});
+  _kinds.End();
 }
 
 void Canvas::FitToScreen() {
@@ -112,12 +121,9 @@ void Canvas::Collect(Transform& node, const GroupState& inherited) {
   if (!object.activeInHierarchy()) return;
   CanvasWalk walk{inherited, &_drawList};
   for (const auto& component : object.components()) {
-    Component& c = *component;
-    if (typeid(c) == typeid(RectTransform)) {
-      static_cast<RectTransform&>(c).Refresh();
-    } else if (auto* element = dynamic_cast<CanvasElement*>(&c)) {
-      if (element->isActiveAndEnabled()) element->Visit(walk);
-    }
+    const WalkKinds::Kind kind = _kinds.Of(*component);
+    if (kind.rect) kind.rect->Refresh();
+    if (kind.element && kind.element->isActiveAndEnabled()) kind.element->Visit(walk);
   }
   for (Transform* child : node.children()) Collect(*child, walk.state);
 }

@@ -11,6 +11,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/CanvasElement.h"
 #include "engine/ui/Rect.h"
+#include "engine/ui/WalkKinds.h"
 
 namespace holm::ui {
 
@@ -44,6 +45,8 @@ class Canvas : public Behaviour {
 
   // Enabled root canvases, bottom first.
   static std::vector<Canvas*> RootCanvasesInOrder();
+  // The same into `roots`, which keeps its storage from frame to frame.
+  static void RootCanvasesInOrder(std::vector<Canvas*>& roots);
 
   void Awake() override;
   void OnEnable() override;
@@ -54,6 +57,7 @@ class Canvas : public Behaviour {
   void Collect(Transform& node, const GroupState& inherited);
 
   std::vector<DrawEntry> _drawList;
+  WalkKinds _kinds;
   float _scaleFactor = 1;
   Vec2 _size{kDesignWidth, kDesignHeight};
 };

@@ -37,4 +37,10 @@ const UiMesh& Graphic::mesh() {
   return _mesh;
 }
 
+const PlacedMesh& Graphic::placedMesh(float alpha) {
+  const UiMesh& local = mesh();
+  _placed.Update(local, transform(), _tint * Vec4(1, 1, 1, alpha));
+  return _placed;
+}
+
 }  // namespace holm::ui

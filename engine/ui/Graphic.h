@@ -2,8 +2,10 @@
 // Base of everything a canvas draws (images, raw images, texts). A graphic keeps its triangles in
 // local space and rebuilds them only when it changes or its rectangle does; the colour is baked in,
 // the tint (button transitions, a toggle's checkmark) and the groups' alpha multiply when drawn.
+// The placed copy (world positions, final colours) is kept as well, for frames in which nothing moved.
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/CanvasElement.h"
+#include "engine/ui/PlacedMesh.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiMesh.h"
 
@@ -28,6 +30,8 @@ class Graphic : public CanvasElement {
   void SetVerticesDirty() { _dirty = true; }
   // Rebuilt first when stale.
   const UiMesh& mesh();
+  // The mesh in the world, tinted and multiplied by the groups' `alpha`; placed again only after a change.
+  const PlacedMesh& placedMesh(float alpha);
 
   // After the rectangle test passed: whether this local point hits (an image's alpha test).
   virtual bool HitTest(const Vec2& localPoint) const { return true; }
@@ -55,6 +59,7 @@ class Graphic : public CanvasElement {
   Vec4 _color{1};
   Vec4 _tint{1};
   UiMesh _mesh;
+  PlacedMesh _placed;
   uint64_t _meshRectRevision = 0;
   bool _dirty = true;
 };

@@ -59,13 +59,13 @@ void GridLayoutGroup::PlaceCell(RectTransform& child, const Vec2& offset) const 
 void GridLayoutGroup::ApplyLayout() {
   const RectTransform* own = GetComponent<RectTransform>();
   if (!own) return;
-  std::vector<RectTransform*> cells;
+  _cells.clear();
   for (Transform* child : transform().children())
     if (child->gameObject().activeSelf())
-      if (auto* rt = child->gameObject().GetComponent<RectTransform>()) cells.push_back(rt);
-  if (cells.empty()) return;
+      if (auto* rt = child->gameObject().GetComponent<RectTransform>()) _cells.push_back(rt);
+  if (_cells.empty()) return;
 
-  const int count = static_cast<int>(cells.size());
+  const int count = static_cast<int>(_cells.size());
   const Vec2 size = own->rect().size();
   const Counts counts = CellCounts(count, size);
   const bool horizontal = startAxis == GridAxis::Horizontal;
@@ -83,7 +83,7 @@ void GridLayoutGroup::ApplyLayout() {
     int row = horizontal ? i / perMainAxis : i % perMainAxis;
     if (corner % 2 == 1) column = columns - 1 - column;
     if (corner / 2 == 1) row = rows - 1 - row;
-    PlaceCell(*cells[i], start + (cellSize + spacing) * Vec2(column, row));
+    PlaceCell(*_cells[i], start + (cellSize + spacing) * Vec2(column, row));
   }
 }
 

@@ -3,6 +3,8 @@
 // the first cell goes in, which axis fills first, an optional fixed number of columns or rows, and
 // where the block of cells sits when it is smaller than the rectangle. Children are placed
 // (anchored top-left, sized to the cell) whenever their canvas lays out.
+#include <vector>
+
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/CanvasElement.h"
 #include "engine/ui/RectOffset.h"
@@ -71,6 +73,9 @@ class GridLayoutGroup : public CanvasElement {
   float StartOffset(int axis, float requiredSpace, const Vec2& size) const;
   // `offset` runs right and down from the upper-left corner of the grid's rectangle.
   void PlaceCell(RectTransform& child, const Vec2& offset) const;
+
+  // The children laid out, kept from frame to frame for its storage.
+  std::vector<RectTransform*> _cells;
 };
 
 }  // namespace holm::ui

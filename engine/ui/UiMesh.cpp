@@ -1,8 +1,16 @@
 #include "engine/ui/UiMesh.h"
 
+#include "engine/ui/UiRevision.h"
+
 namespace holm::ui {
 
+uint64_t UiMesh::revision() const {
+  if (_revision == 0) _revision = NextUiRevision();
+  return _revision;
+}
+
 void UiMesh::Clear() {
+  _revision = 0;
   _vertices.clear();
   _indices.clear();
   _sections.clear();
@@ -19,13 +27,19 @@ void UiMesh::SetTexture(std::shared_ptr<Texture> texture) {
 }
 
 uint32_t UiMesh::AddVertex(const Vec2& position, const Vec2& uv, const Vec4& color) {
-  _vertices.push_back({position, uv, color});
+  // Field by field: built as one aggregate, the two halves are stored apart and loaded as one, which stalls.
+  UiVertex& vertex = _vertices.emplace_back();
+  vertex.position = position;
+  vertex.uv = uv;
+  vertex.color = color;
+  _revision = 0;
   return static_cast<uint32_t>(_vertices.size() - 1);
 }
 
 void UiMesh::AddTriangle(uint32_t a, uint32_t b, uint32_t c) {
   if (_sections.empty()) SetTexture(nullptr);
   _indices.insert(_indices.end(), {a, b, c});
+  _revision = 0;
   _sections.back().indexCount += 3;
 }
 

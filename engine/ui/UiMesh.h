@@ -38,11 +38,15 @@ class UiMesh {
   const std::vector<uint32_t>& indices() const { return _indices; }
   const std::vector<Section>& sections() const { return _sections; }
   bool empty() const { return _indices.empty(); }
+  // New whenever the triangles changed since it was last asked for.
+  uint64_t revision() const;
 
  private:
   std::vector<UiVertex> _vertices;
   std::vector<uint32_t> _indices;
   std::vector<Section> _sections;
+  // 0 after a change: numbered when next asked for, not once per vertex.
+  mutable uint64_t _revision = 0;
 };
 
 }  // namespace holm::ui

@@ -27,70 +27,43 @@ const Material* UiRenderer::MaterialFor(const std::shared_ptr<Texture>& texture)
   return material.get();
 }
 
-void UiRenderer::AddCanvas(Canvas& canvas, const Mat4& projection) {
+void UiRenderer::AddCanvas(Canvas& canvas, size_t index) {
   for (const DrawEntry& entry : canvas.drawList()) {
-    Graphic& graphic = *entry.graphic;
     if (entry.alpha <= 0) continue;
-    const UiMesh& mesh = graphic.mesh();
-    if (mesh.empty()) continue;
-    const Mat4& world = graphic.transform().localToWorldMatrix();
-    const Vec4 tint = graphic.tint() * Vec4(1, 1, 1, entry.alpha);
-    const std::vector<UiVertex>& vertices = mesh.vertices();
-    const std::vector<uint32_t>& indices = mesh.indices();
-    for (const UiMesh::Section& section : mesh.sections()) {
-      if (section.indexCount == 0) continue;
-      const Material* material = MaterialFor(section.texture);
-      if (_batches.empty() || _batches.back().material != material || _batches.back().projection != &projection)
-        _batches.push_back({material, &projection, _vertices.size(), 0, _indices.size(), 0});
-      Batch& batch = _batches.back();
-      // Each section's vertices are copied once and its indices rebased onto the batch.
-      uint32_t lowest = UINT32_MAX, highest = 0;
-      for (uint32_t k = 0; k < section.indexCount; ++k) {
-        const uint32_t index = indices[section.firstIndex + k];
-        lowest = std::min(lowest, index);
-        highest = std::max(highest, index);
-      }
-      const uint32_t base = static_cast<uint32_t>(batch.vertexCount) - lowest;
-      for (uint32_t v = lowest; v <= highest; ++v) {
-        const UiVertex& in = vertices[v];
-        _vertices.push_back({Vec3(world * Vec4(in.position, 0, 1)), in.color * tint, in.uv});
-      }
-      batch.vertexCount += highest - lowest + 1;
-      for (uint32_t k = 0; k < section.indexCount; ++k) _indices.push_back(indices[section.firstIndex + k] + base);
-      batch.indexCount += section.indexCount;
-    }
+    const PlacedMesh& placed = entry.graphic->placedMesh(entry.alpha);
+    const std::vector<PlacedMesh::Section>& sections = placed.sections();
+    for (size_t s = 0; s < sections.size(); ++s)
+      if (sections[s].visible) _batches.Add(index, MaterialFor(sections[s].texture), placed, s);
   }
 }
 
 void UiRenderer::Submit(IRenderer& renderer) {
-  for (const Batch& batch : _batches) {
+  for (const UiBatchList::Batch& batch : _batches.batches()) {
     DynamicBatch dynamic;
-    dynamic.vertices = _vertices.data() + batch.firstVertex;
-    dynamic.vertexCount = static_cast<int>(batch.vertexCount);
-    dynamic.indices = _indices.data() + batch.firstIndex;
-    dynamic.indexCount = static_cast<int>(batch.indexCount);
+    dynamic.vertices = batch.vertices.data();
+    dynamic.vertexCount = static_cast<int>(batch.vertices.size());
+    dynamic.indices = batch.indices.data();
+    dynamic.indexCount = static_cast<int>(batch.indices.size());
     dynamic.material = batch.material;
-    dynamic.viewProjection = batch.projection;
+    dynamic.viewProjection = &_projections[batch.canvas];
     dynamic.depthTest = false;
     renderer.DrawDynamic(dynamic);
-    _lastTriangles += static_cast<int>(batch.indexCount / 3);
+    _lastTriangles += static_cast<int>(batch.indices.size() / 3);
   }
 }
 
 void UiRenderer::RenderOverlay(IRenderer& renderer, int, int) {
-  _vertices.clear();
-  _indices.clear();
-  _batches.clear();
-  const std::vector<Canvas*> canvases = Canvas::RootCanvasesInOrder();
-  // Stable addresses for the batches that point at them.
-  _projections.assign(canvases.size(), Mat4(1));
-  for (size_t i = 0; i < canvases.size(); ++i) {
-    canvases[i]->Rebuild();
-    _projections[i] = canvases[i]->projection();
-    AddCanvas(*canvases[i], _projections[i]);
+  Canvas::RootCanvasesInOrder(_canvases);
+  _projections.resize(_canvases.size());
+  _batches.Begin();
+  for (size_t i = 0; i < _canvases.size(); ++i) {
+    _canvases[i]->Rebuild();
+    _projections[i] = _canvases[i]->projection();
+    AddCanvas(*_canvases[i], i);
   }
+  _batches.End();
   FontLibrary::Get().atlas().Flush();
-  _lastBatches = static_cast<int>(_batches.size());
+  _lastBatches = static_cast<int>(_batches.batches().size());
   _lastTriangles = 0;
   Submit(renderer);
   if (_materials.size() > kMaterialCacheLimit)

@@ -1,13 +1,16 @@
 #pragma once
 // Draws the canvases over the cameras' image: root canvases by sorting order, each graphic's
 // triangles placed in the world by its Transform, coloured by its tint and its groups' alpha, and
-// gathered into as few batches as the order allows (consecutive graphics with one texture).
+// gathered into as few batches as the order allows (consecutive graphics with one texture). Parts
+// that blend to nothing (alpha 0 throughout) are left out, and what did not change since the last
+// frame is not copied again.
 #include <memory>
 #include <unordered_map>
 #include <vector>
 
 #include "engine/render/IOverlayRenderer.h"
 #include "engine/render/Material.h"
+#include "engine/ui/UiBatchList.h"
 
 namespace holm::ui {
 
@@ -20,22 +23,16 @@ class UiRenderer : public IOverlayRenderer {
   // Batches of the last overlay and the triangles in them.
   int batchCount() const { return _lastBatches; }
   int triangleCount() const { return _lastTriangles; }
+  // Vertices the last overlay copied into its batches (none when nothing changed).
+  size_t copiedVertexCount() const { return _batches.copiedVertices(); }
 
  private:
-  struct Batch {
-    const Material* material = nullptr;
-    const Mat4* projection = nullptr;
-    size_t firstVertex = 0, vertexCount = 0;
-    size_t firstIndex = 0, indexCount = 0;
-  };
-
-  void AddCanvas(Canvas& canvas, const Mat4& projection);
+  void AddCanvas(Canvas& canvas, size_t index);
   const Material* MaterialFor(const std::shared_ptr<Texture>& texture);
   void Submit(IRenderer& renderer);
 
-  std::vector<DynamicVertex> _vertices;
-  std::vector<uint32_t> _indices;
-  std::vector<Batch> _batches;
+  std::vector<Canvas*> _canvases;
+  UiBatchList _batches;
   std::vector<Mat4> _projections;
   std::unordered_map<uint64_t, std::shared_ptr<Material>> _materials;
   int _lastBatches = 0;
