@@ -45,6 +45,12 @@ void Texture::SetImage(Image image) {
   BumpRevision();
 }
 
+Image& Texture::EditImage() {
+  image();
+  _reread = nullptr;
+  return _image;
+}
+
 void Texture::DropPixels() const {
   if (_reread) _image = Image();
 }

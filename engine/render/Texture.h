@@ -34,6 +34,10 @@ class Texture {
   const Image& image() const;
   // Replaces the pixels, which then stay in memory; the renderer uploads them again.
   void SetImage(Image image);
+  // The pixels to change in place; they then stay in memory. MarkChanged() has the renderer upload
+  // them again.
+  Image& EditImage();
+  void MarkChanged() { BumpRevision(); }
   // Frees the pixels once the renderer holds its own copy; kept when they cannot be read again.
   void DropPixels() const;
   bool holdsPixels() const { return !_image.empty(); }

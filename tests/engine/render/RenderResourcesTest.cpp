@@ -130,12 +130,18 @@ TEST_F(RenderResources, TexturesFromFilesDropTheirPixelsAndReadThemAgain) {
   EXPECT_TRUE(texture->image().empty());
   EXPECT_EQ(texture->width(), 3);
 
+  ASSERT_TRUE(sign.WritePng(file.string()));
+  texture->EditImage().At(0, 0)[1] = 7;
+  texture->DropPixels();
+  EXPECT_EQ(texture->image().At(0, 0)[1], 7) << "edited pixels stay in memory";
+
   Texture made(Image(2, 2, Vec4(1, 0, 0, 1)));
   made.DropPixels();
   EXPECT_EQ(made.image().At(1, 1)[0], 255) << "nothing to read them from, so they stay";
   texture->SetImage(Image(4, 1));
   texture->DropPixels();
   EXPECT_EQ(texture->image().width(), 4) << "pixels set in memory stay";
+  EXPECT_EQ(texture->width(), 4);
 }
 
 TEST_F(RenderResources, ProceduralMeshPartsBecomeSubMeshesInNumberOrder) {
