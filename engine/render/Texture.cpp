@@ -4,6 +4,8 @@
 #include <atomic>
 #include <cmath>
 
+#include "engine/core/Log.h"
+
 namespace holm {
 
 namespace {
@@ -32,7 +34,10 @@ const Image& Texture::image() const {
   if (_image.empty() && _reread && _width > 0) {
     std::optional<Image> again = _reread();
     // A file changed since it was first read must not change the size the game laid out.
-    if (again && again->width() == _width && again->height() == _height) _image = std::move(*again);
+    if (again && again->width() == _width && again->height() == _height)
+      _image = std::move(*again);
+    else
+      Log::Once("texture-reread", "A texture's file no longer reads as the picture first loaded; it shows blank");
   }
   return _image;
 }
