@@ -251,7 +251,7 @@ void GlesRenderer::DrawInstances(const InstanceBatch& batch) {
   // a GPU driver this is a cheap hint.
   _unflushedTriangles += triangles;
   if (_unflushedTriangles >= kFlushTriangles) {
-    glFlush();
+    _flushes.Flush();
     _unflushedTriangles = 0;
   }
 }

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "engine/render/GlesFlushQueue.h"
 #include "engine/render/GlesMergedBatches.h"
 #include "engine/render/GlesResourceCache.h"
 #include "engine/render/GlesShaderLibrary.h"
@@ -42,6 +43,7 @@ class GlesRenderer : public IRenderer {
   GlesShaderLibrary _shaders;
   GlesResourceCache _cache;
   GlesMergedBatches _merged;
+  GlesFlushQueue _flushes;
   ViewSetup _view;
   Mat4 _viewProjection{1};
   int _screenWidth = 1;

@@ -80,6 +80,7 @@ void GlesResourceCache::Upload(const holm::Texture& source, GlesTexture& gpu) {
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width(), image.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  flipped.pixels().data());
   }
+  source.DropPixels();
   if (mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
   const GLint wrap = source.wrap == TextureWrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);

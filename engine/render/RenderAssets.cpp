@@ -43,13 +43,10 @@ void RenderAssets::Register(ResourceStore& store) {
 }
 
 std::shared_ptr<Texture> RenderAssets::ReadTexture(ResourceStore& store, const std::string& path) {
-  if (auto png = ReadFile(store, path, ".png")) {
-    auto image = Image::Decode(*png);
-    if (!image) {
-      Fail("Texture", path, "not a readable image");
-      return nullptr;
-    }
-    return std::make_shared<Texture>(std::move(*image));
+  if (const auto png = store.Resolve(path, {".png"})) {
+    auto texture = DecodeFile(*png);
+    if (!texture) Fail("Texture", path, "not a readable image");
+    return texture;
   }
   if (auto text = ReadFile(store, path, ".json")) {
     auto j = ParseJson(*text);
@@ -59,6 +56,12 @@ std::shared_ptr<Texture> RenderAssets::ReadTexture(ResourceStore& store, const s
   }
   Fail("Texture", path, "no such file");
   return nullptr;
+}
+
+std::shared_ptr<Texture> RenderAssets::DecodeFile(const std::filesystem::path& file) {
+  std::optional<Image> image = Image::ReadPng(file.string());
+  if (!image) return nullptr;
+  return std::make_shared<Texture>(std::move(*image), [file] { return Image::ReadPng(file.string()); });
 }
 
 std::shared_ptr<Material> RenderAssets::ReadMaterial(ResourceStore& store, const std::string& path) {

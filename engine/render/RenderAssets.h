@@ -2,6 +2,7 @@
 // Loading textures (PNG, or a render-texture description in JSON), materials ("Materials/...",
 // JSON) and meshes ("Meshes/...", JSON primitives or glTF) through the resource store. What
 // cannot be loaded gives one log line and a visible placeholder, never a crash.
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -23,6 +24,9 @@ class RenderAssets {
   static std::shared_ptr<Mesh> LoadMesh(const std::string& path);
   // Null when the path does not name a render texture.
   static std::shared_ptr<RenderTexture> LoadRenderTexture(const std::string& path);
+  // The picture in `file` (PNG); it is read from the file again whenever its dropped pixels are
+  // needed. Null when the file does not decode.
+  static std::shared_ptr<Texture> DecodeFile(const std::filesystem::path& file);
 
  private:
   static std::shared_ptr<Texture> ReadTexture(ResourceStore& store, const std::string& path);

@@ -4,6 +4,8 @@
 #include <atomic>
 #include <cmath>
 
+#include "engine/core/Log.h"
+
 namespace holm {
 
 namespace {
@@ -20,11 +22,42 @@ std::shared_ptr<Texture> Solid(const Vec4& colour) {
 }  // namespace
 
 Texture::Texture() : _uid(NextUid()) {}
-Texture::Texture(Image image) : _image(std::move(image)), _uid(NextUid()) {}
+Texture::Texture(Image image) : Texture(std::move(image), nullptr) {}
+Texture::Texture(Image image, Reread reread)
+    : _image(std::move(image)),
+      _reread(std::move(reread)),
+      _width(_image.width()),
+      _height(_image.height()),
+      _uid(NextUid()) {}
+
+const Image& Texture::image() const {
+  if (_image.empty() && _reread && _width > 0) {
+    std::optional<Image> again = _reread();
+    // A file changed since it was first read must not change the size the game laid out.
+    if (again && again->width() == _width && again->height() == _height)
+      _image = std::move(*again);
+    else
+      Log::Once("texture-reread", "A texture's file no longer reads as the picture first loaded; it shows blank");
+  }
+  return _image;
+}
 
 void Texture::SetImage(Image image) {
   _image = std::move(image);
+  _reread = nullptr;
+  _width = _image.width();
+  _height = _image.height();
   BumpRevision();
+}
+
+Image& Texture::EditImage() {
+  image();
+  _reread = nullptr;
+  return _image;
+}
+
+void Texture::DropPixels() const {
+  if (_reread) _image = Image();
 }
 
 std::shared_ptr<Texture> Texture::Placeholder() {

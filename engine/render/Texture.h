@@ -1,8 +1,11 @@
 #pragma once
 // A picture the renderer samples: pixels in memory (uploaded on first use) or, for a
-// RenderTexture, the colour target a camera draws into.
+// RenderTexture, the colour target a camera draws into. Pixels decoded from a file are dropped once
+// uploaded and read from the file again when something asks for them.
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <optional>
 
 #include "engine/render/Image.h"
 
@@ -13,19 +16,31 @@ enum class TextureWrap { Repeat, Clamp };
 
 class Texture {
  public:
+  // Reads the pixels again (from the file they were decoded from); nullopt when it cannot.
+  using Reread = std::function<std::optional<Image>()>;
+
   Texture();
   explicit Texture(Image image);
+  Texture(Image image, Reread reread);
   virtual ~Texture() = default;
   Texture(const Texture&) = delete;
   Texture& operator=(const Texture&) = delete;
 
-  virtual int width() const { return _image.width(); }
-  virtual int height() const { return _image.height(); }
+  virtual int width() const { return _width; }
+  virtual int height() const { return _height; }
   virtual bool isRenderTarget() const { return false; }
 
-  const Image& image() const { return _image; }
-  // Replaces the pixels; the renderer uploads them again.
+  // Dropped pixels are read again first (an empty image when the file no longer reads).
+  const Image& image() const;
+  // Replaces the pixels, which then stay in memory; the renderer uploads them again.
   void SetImage(Image image);
+  // The pixels to change in place; they then stay in memory. MarkChanged() has the renderer upload
+  // them again.
+  Image& EditImage();
+  void MarkChanged() { BumpRevision(); }
+  // Frees the pixels once the renderer holds its own copy; kept when they cannot be read again.
+  void DropPixels() const;
+  bool holdsPixels() const { return !_image.empty(); }
 
   TextureFilter filter = TextureFilter::Linear;
   TextureWrap wrap = TextureWrap::Repeat;
@@ -44,7 +59,11 @@ class Texture {
   void BumpRevision() { ++_revision; }
 
  private:
-  Image _image;
+  // A cache of what `_reread` gives, when there is one.
+  mutable Image _image;
+  Reread _reread;
+  int _width = 0;
+  int _height = 0;
   uint64_t _uid;
   uint64_t _revision = 1;
 };

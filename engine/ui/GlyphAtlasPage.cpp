@@ -8,7 +8,7 @@ constexpr int kGap = 1;
 }  // namespace
 
 GlyphAtlasPage::GlyphAtlasPage(int size)
-    : _size(size), _pixels(size, size, Vec4(1, 1, 1, 0)), _texture(std::make_shared<Texture>(_pixels)) {
+    : _size(size), _texture(std::make_shared<Texture>(holm::Image(size, size, Vec4(1, 1, 1, 0)))) {
   _texture->wrap = TextureWrap::Clamp;
 }
 
@@ -33,10 +33,11 @@ bool GlyphAtlasPage::Allocate(int width, int height, int& x, int& y) {
 }
 
 void GlyphAtlasPage::Write(int x, int y, int width, int height, const uint8_t* coverage) {
+  holm::Image& pixels = _texture->EditImage();
   for (int row = 0; row < height; ++row) {
     // Image rows run top first; atlas y runs up from the bottom.
     const int imageRow = _size - 1 - (y + height - 1 - row);
-    uint8_t* out = _pixels.At(x, imageRow);
+    uint8_t* out = pixels.At(x, imageRow);
     const uint8_t* in = coverage + static_cast<size_t>(row) * width;
     for (int column = 0; column < width; ++column) out[column * 4 + 3] = in[column];
   }
@@ -45,7 +46,7 @@ void GlyphAtlasPage::Write(int x, int y, int width, int height, const uint8_t* c
 
 void GlyphAtlasPage::Flush() {
   if (!_dirty) return;
-  _texture->SetImage(_pixels);
+  _texture->MarkChanged();
   _dirty = false;
 }
 

@@ -1,10 +1,10 @@
 #pragma once
 // One texture of the glyph atlas: white pixels whose alpha is the glyph coverage, packed in shelves
-// (rows as tall as their tallest glyph). New glyphs reach the texture when the page is flushed.
+// (rows as tall as their tallest glyph), written straight into the texture's pixels. New glyphs reach
+// the GPU when the page is flushed.
 #include <memory>
 #include <vector>
 
-#include "engine/render/Image.h"
 #include "engine/render/Texture.h"
 
 namespace holm::ui {
@@ -30,7 +30,6 @@ class GlyphAtlasPage {
   };
 
   int _size;
-  holm::Image _pixels;
   std::shared_ptr<Texture> _texture;
   std::vector<Shelf> _shelves;
   int _top = 0;

@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/Image.h"
+#include "engine/render/RenderAssets.h"
 
 namespace holm::ui {
 
@@ -47,11 +48,9 @@ std::shared_ptr<Sprite> Sprite::Load(const std::string& path) {
 }
 
 std::shared_ptr<Sprite> Sprite::Read(ResourceStore& store, const std::string& path) {
-  if (!store.Resolve(path, {".png"})) return nullptr;
-  const auto bytes = store.ReadBytes(path, {".png"});
-  std::optional<holm::Image> image = bytes ? holm::Image::Decode(*bytes) : std::nullopt;
-  if (!image) return nullptr;
-  auto texture = std::make_shared<Texture>(std::move(*image));
+  const auto png = store.Resolve(path, {".png"});
+  auto texture = png ? RenderAssets::DecodeFile(*png) : nullptr;
+  if (!texture) return nullptr;
   texture->wrap = TextureWrap::Clamp;
   auto sprite = Create(std::move(texture), path);
   if (store.Resolve(path, {".json"}))

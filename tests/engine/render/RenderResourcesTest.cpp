@@ -108,6 +108,42 @@ TEST_F(RenderResources, PngTexturesDecodeAndRenderTexturesComeFromJson) {
   EXPECT_EQ(RenderAssets::LoadRenderTexture("Textures/Red"), nullptr);
 }
 
+// Uploaded pixels are dropped and read from the file again; pixels made in memory stay.
+TEST_F(RenderResources, TexturesFromFilesDropTheirPixelsAndReadThemAgain) {
+  const fs::path file = root / "Textures" / "Sign.png";
+  Image sign(3, 2, Vec4(0, 0, 1, 1));
+  sign.At(2, 1)[0] = 200;
+  ASSERT_TRUE(sign.WritePng(file.string()));
+  auto texture = RenderAssets::LoadTexture("Textures/Sign");
+  ASSERT_TRUE(texture->holdsPixels());
+
+  texture->DropPixels();
+  EXPECT_FALSE(texture->holdsPixels());
+  EXPECT_EQ(texture->width(), 3) << "the size outlives the pixels";
+  EXPECT_EQ(texture->height(), 2);
+  EXPECT_EQ(texture->image().pixels(), sign.pixels()) << "read again from the file";
+  EXPECT_TRUE(texture->holdsPixels());
+
+  // A file replaced by a picture of another size is not taken: the game laid out the old size.
+  texture->DropPixels();
+  ASSERT_TRUE(Image(5, 5).WritePng(file.string()));
+  EXPECT_TRUE(texture->image().empty());
+  EXPECT_EQ(texture->width(), 3);
+
+  ASSERT_TRUE(sign.WritePng(file.string()));
+  texture->EditImage().At(0, 0)[1] = 7;
+  texture->DropPixels();
+  EXPECT_EQ(texture->image().At(0, 0)[1], 7) << "edited pixels stay in memory";
+
+  Texture made(Image(2, 2, Vec4(1, 0, 0, 1)));
+  made.DropPixels();
+  EXPECT_EQ(made.image().At(1, 1)[0], 255) << "nothing to read them from, so they stay";
+  texture->SetImage(Image(4, 1));
+  texture->DropPixels();
+  EXPECT_EQ(texture->image().width(), 4) << "pixels set in memory stay";
+  EXPECT_EQ(texture->width(), 4);
+}
+
 TEST_F(RenderResources, ProceduralMeshPartsBecomeSubMeshesInNumberOrder) {
   Write("Meshes/Car.json", R"({"parts":[
       {"primitive":"box","size":[2,1,4],"color":"#ff0000","submesh":1},
