@@ -118,6 +118,7 @@ void World::CompactComponents() {
 }
 
 void World::SyncComponent(Component& c) {
+  _startsMayRun = true;
   if (_batchDepth > 0 || c._destroyed || c.gameObject()._beingDestroyed) return;
   GameObject& go = c.gameObject();
   if (go._activeInHierarchy) {
@@ -156,6 +157,7 @@ void World::SyncLifecycle(GameObject& object) {
 }
 
 void World::UpdateActiveRecursive(GameObject& object, bool parentActive) {
+  _startsMayRun = true;
   object._activeInHierarchy = parentActive && object._activeSelf && object._scene->_activated;
   for (Transform* child : object._transform.children())
     UpdateActiveRecursive(child->gameObject(), object._activeInHierarchy);
@@ -194,6 +196,9 @@ void World::MoveObjectToScene(GameObject& object, Scene& scene) {
 }
 
 void World::RunPendingStarts() {
+  // Components queued but switched off wait here; passes over them alone would change nothing.
+  if (!_startsMayRun) return;
+  _startsMayRun = false;
   // Starts may create more components; they wait for the next pass.
   std::vector<Component*> queue;
   queue.swap(_startQueue);

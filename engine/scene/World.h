@@ -101,6 +101,8 @@ class World {
   int _batchDepth = 0;
   int _iterating = 0;
   bool _needsCompact = false;
+  // Set by anything that could make a queued component ready to start.
+  bool _startsMayRun = false;
   bool _tearingDown = false;
 };
 
