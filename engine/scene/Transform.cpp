@@ -59,8 +59,6 @@ const Mat4& Transform::worldToLocalMatrix() const {
   return _worldToLocal;
 }
 
-uint64_t Transform::version() const { return _version; }
-
 Vec3 Transform::position() const { return Vec3(localToWorldMatrix()[3]); }
 
 void Transform::SetPosition(const Vec3& p) { SetLocalPosition(_parent ? _parent->InverseTransformPoint(p) : p); }
