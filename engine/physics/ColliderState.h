@@ -33,10 +33,11 @@ struct ColliderState {
 
   // The centre changed: placed again at the next step.
   bool placementDirty = true;
-  // Change detection: the transform version seen last, the ancestors up to the owner, and the
-  // world's body epoch the owner was resolved in.
+  // Change detection: the transform version seen last, the ancestors up to the owner (with the
+  // version they were last found unchanged at), and the world's body epoch the owner was resolved in.
   uint64_t seenVersion = 0;
   std::vector<const Transform*> chain;
+  uint64_t chainVersion = 0;
   // Local poses of the collider's transform and of its ancestors below the owner, as last placed:
   // when only the owner moved, these are unchanged and so is the placement.
   struct LocalPose {

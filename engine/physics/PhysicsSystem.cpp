@@ -150,6 +150,7 @@ Rigidbody* PhysicsSystem::ResolveOwner(Collider& collider) {
   ColliderState& s = collider.state();
   s.chain.clear();
   s.ownerEpoch = _bodyEpoch;
+  s.chainVersion = collider.transform().version();
   for (const Transform* t = &collider.transform();;) {
     Rigidbody* body = t->gameObject().GetComponent<Rigidbody>();
     if (body && body->state().system == this) return body;
@@ -159,16 +160,21 @@ Rigidbody* PhysicsSystem::ResolveOwner(Collider& collider) {
   }
 }
 
-bool PhysicsSystem::OwnerStillValid(const Collider& collider) const {
-  const ColliderState& s = collider.state();
+bool PhysicsSystem::OwnerStillValid(Collider& collider) const {
+  ColliderState& s = collider.state();
   if (s.ownerEpoch != _bodyEpoch) return false;
+  // A new parent anywhere above bumps the version, so an unmoved collider has its chain still.
+  const uint64_t version = collider.transform().version();
+  if (version == s.chainVersion) return true;
   const Transform* t = collider.transform().parent();
   for (const Transform* expected : s.chain) {
     if (t != expected) return false;
     t = t->parent();
   }
   // A static collider's chain runs to the root.
-  return s.owner != nullptr || t == nullptr;
+  if (s.owner == nullptr && t != nullptr) return false;
+  s.chainVersion = version;
+  return true;
 }
 
 bool PhysicsSystem::OnlyOwnerMoved(Collider& collider, bool record) const {

@@ -63,7 +63,7 @@ class PhysicsSystem : public EngineSystem {
   void WriteBack();
   void PlaceAttachedTriggers(Rigidbody& body);
   Rigidbody* ResolveOwner(Collider& collider);
-  bool OwnerStillValid(const Collider& collider) const;
+  bool OwnerStillValid(Collider& collider) const;
   // True when the collider's transforms below its owner are as they were when it was placed.
   bool OnlyOwnerMoved(Collider& collider, bool record) const;
   void Attach(Collider& collider, Rigidbody* owner);

@@ -1,6 +1,9 @@
 #pragma once
 // Components: the behaviour attached to a GameObject, with the engine's lifecycle and messages.
+#include <cstdint>
+#include <memory>
 #include <string>
+#include <type_traits>
 
 #include "engine/scene/Object.h"
 
@@ -10,6 +13,14 @@ class GameObject;
 class Transform;
 class Collider;
 struct Collision;
+
+// The per-frame calls; the frame loop visits a component only for those its type overrides.
+enum FramePhase : uint8_t {
+  kFixedUpdatePhase = 1,
+  kUpdatePhase = 2,
+  kLateUpdatePhase = 4,
+  kAllFramePhases = 7,
+};
 
 class Component : public Object {
  public:
@@ -54,14 +65,42 @@ class Component : public Object {
   friend class GameObject;
   friend class World;
   friend class ComponentRegistry;
+  template <typename T, typename... Args>
+  friend std::unique_ptr<T> MakeComponent(Args&&... args);
   std::string _typeName;
+  // Made without its type known, a component is visited in every phase.
+  uint8_t _framePhases = kAllFramePhases;
   bool _awoken = false;
   bool _started = false;
   bool _startQueued = false;
   bool _enableCalled = false;  // OnEnable ran and OnDisable has not yet
   bool _destroyed = false;     // OnDestroy ran
   int _worldIndex = -1;
+  int _frameIndex = -1;
 };
+
+// True while T keeps the engine's empty call; an override, even a private one, makes it false.
+template <typename T>
+concept KeepsFixedUpdate = std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>;
+template <typename T>
+concept KeepsUpdate = std::is_same_v<decltype(&T::Update), void (Component::*)()>;
+template <typename T>
+concept KeepsLateUpdate = std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>;
+
+template <typename T>
+constexpr uint8_t FramePhasesOf() {
+  return (KeepsFixedUpdate<T> ? 0 : kFixedUpdatePhase) | (KeepsUpdate<T> ? 0 : kUpdatePhase) |
+         (KeepsLateUpdate<T> ? 0 : kLateUpdatePhase);
+}
+
+// A new component of type T that knows which per-frame calls it needs.
+template <typename T, typename... Args>
+std::unique_ptr<T> MakeComponent(Args&&... args) {
+  static_assert(std::is_base_of_v<Component, T>);
+  auto component = std::make_unique<T>(std::forward<Args>(args)...);
+  component->_framePhases = FramePhasesOf<T>();
+  return component;
+}
 
 // A component that can be switched on and off.
 class Behaviour : public Component {

@@ -87,7 +87,7 @@ class ComponentRegistry {
     type = ComponentType{};
     type.name = name;
     type.type = std::type_index(typeid(T));
-    type.create = [] { return std::unique_ptr<Component>(new T()); };
+    type.create = []() -> std::unique_ptr<Component> { return MakeComponent<T>(); };
     _byType[type.type] = name;
     ComponentTypeBuilder<T> builder(type);
     if constexpr (requires { T::Describe(builder); }) T::Describe(builder);

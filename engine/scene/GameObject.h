@@ -36,8 +36,7 @@ class GameObject : public Object {
 
   template <typename T, typename... Args>
   T* AddComponent(Args&&... args) {
-    static_assert(std::is_base_of_v<Component, T>);
-    auto component = std::make_unique<T>(std::forward<Args>(args)...);
+    auto component = MakeComponent<T>(std::forward<Args>(args)...);
     T* raw = component.get();
     AttachComponent(std::move(component), "");
     return raw;

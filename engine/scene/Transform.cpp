@@ -10,7 +10,19 @@ namespace holm {
 
 namespace {
 uint64_t g_transformEpoch = 1;
+
+bool PositionAccepted(const Transform& t, const Vec3& p) {
+  if (Math::IsFinite(p)) return true;
+  Log::Once("transform-nan-" + std::to_string(t.instanceId()), "Non-finite position refused on " + t.PathName());
+  return false;
 }
+
+bool RotationAccepted(const Transform& t, const Quat& q) {
+  if (Math::IsFinite(q) && glm::length(q) >= 1e-6f) return true;
+  Log::Once("transform-nanrot-" + std::to_string(t.instanceId()), "Non-finite rotation refused on " + t.PathName());
+  return false;
+}
+}  // namespace
 
 void Transform::MarkDirty() {
   _dirty = _inverseDirty = _rotationDirty = true;
@@ -19,19 +31,13 @@ void Transform::MarkDirty() {
 }
 
 void Transform::SetLocalPosition(const Vec3& p) {
-  if (!Math::IsFinite(p)) {
-    Log::Once("transform-nan-" + std::to_string(instanceId()), "Non-finite position refused on " + PathName());
-    return;
-  }
+  if (!PositionAccepted(*this, p)) return;
   _localPosition = p;
   MarkDirty();
 }
 
 void Transform::SetLocalRotation(const Quat& q) {
-  if (!Math::IsFinite(q) || glm::length(q) < 1e-6f) {
-    Log::Once("transform-nanrot-" + std::to_string(instanceId()), "Non-finite rotation refused on " + PathName());
-    return;
-  }
+  if (!RotationAccepted(*this, q)) return;
   _localRotation = glm::normalize(q);
   MarkDirty();
 }
@@ -59,8 +65,6 @@ const Mat4& Transform::worldToLocalMatrix() const {
   return _worldToLocal;
 }
 
-uint64_t Transform::version() const { return _version; }
-
 Vec3 Transform::position() const { return Vec3(localToWorldMatrix()[3]); }
 
 void Transform::SetPosition(const Vec3& p) { SetLocalPosition(_parent ? _parent->InverseTransformPoint(p) : p); }
@@ -76,8 +80,14 @@ const Quat& Transform::rotation() const {
 void Transform::SetRotation(const Quat& q) { SetLocalRotation(_parent ? glm::inverse(_parent->rotation()) * q : q); }
 
 void Transform::SetPositionAndRotation(const Vec3& p, const Quat& q) {
-  SetPosition(p);
-  SetRotation(q);
+  // Both local values first (neither depends on this transform), then one pass over the subtree.
+  const Vec3 position = _parent ? _parent->InverseTransformPoint(p) : p;
+  const Quat rotation = _parent ? glm::inverse(_parent->rotation()) * q : q;
+  const bool moved = PositionAccepted(*this, position);
+  const bool turned = RotationAccepted(*this, rotation);
+  if (moved) _localPosition = position;
+  if (turned) _localRotation = glm::normalize(rotation);
+  if (moved || turned) MarkDirty();
 }
 
 Vec3 Transform::lossyScale() const { return _parent ? _parent->lossyScale() * _localScale : _localScale; }

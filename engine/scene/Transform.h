@@ -69,7 +69,7 @@ class Transform : public Component {
   std::string PathName() const;
 
   // Bumped whenever this transform or one above it moves; lets caches know they are stale.
-  uint64_t version() const;
+  uint64_t version() const { return _version; }
 
  private:
   friend class GameObject;

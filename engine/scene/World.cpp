@@ -94,30 +94,44 @@ GameObject* World::CreateObject(const std::string& name, Transform* parent, Scen
 void World::RegisterComponent(Component& component) {
   component._worldIndex = static_cast<int>(_components.size());
   _components.push_back(&component);
+  if (component._framePhases == 0) return;
+  component._frameIndex = static_cast<int>(_frameComponents.size());
+  _frameComponents.push_back(&component);
+}
+
+void World::ClearSlot(std::vector<Component*>& list, Component& component, int Component::*slot) {
+  const int index = component.*slot;
+  if (index >= 0 && index < static_cast<int>(list.size())) list[index] = nullptr;
+  component.*slot = -1;
+}
+
+void World::CompactList(std::vector<Component*>& list, int Component::*slot) {
+  size_t out = 0;
+  for (Component* c : list) {
+    if (!c) continue;
+    c->*slot = static_cast<int>(out);
+    list[out++] = c;
+  }
+  list.resize(out);
 }
 
 void World::UnregisterComponent(Component& component) {
-  if (component._worldIndex >= 0 && component._worldIndex < static_cast<int>(_components.size()))
-    _components[component._worldIndex] = nullptr;
-  component._worldIndex = -1;
+  ClearSlot(_components, component, &Component::_worldIndex);
+  ClearSlot(_frameComponents, component, &Component::_frameIndex);
   std::replace(_startQueue.begin(), _startQueue.end(), &component, static_cast<Component*>(nullptr));
   _needsCompact = true;
 }
 
 void World::CompactComponents() {
   if (!_needsCompact || _iterating > 0) return;
-  size_t out = 0;
-  for (Component* c : _components) {
-    if (!c) continue;
-    c->_worldIndex = static_cast<int>(out);
-    _components[out++] = c;
-  }
-  _components.resize(out);
+  CompactList(_components, &Component::_worldIndex);
+  CompactList(_frameComponents, &Component::_frameIndex);
   _startQueue.erase(std::remove(_startQueue.begin(), _startQueue.end(), nullptr), _startQueue.end());
   _needsCompact = false;
 }
 
 void World::SyncComponent(Component& c) {
+  _startsMayRun = true;
   if (_batchDepth > 0 || c._destroyed || c.gameObject()._beingDestroyed) return;
   GameObject& go = c.gameObject();
   if (go._activeInHierarchy) {
@@ -156,6 +170,7 @@ void World::SyncLifecycle(GameObject& object) {
 }
 
 void World::UpdateActiveRecursive(GameObject& object, bool parentActive) {
+  _startsMayRun = true;
   object._activeInHierarchy = parentActive && object._activeSelf && object._scene->_activated;
   for (Transform* child : object._transform.children())
     UpdateActiveRecursive(child->gameObject(), object._activeInHierarchy);
@@ -194,6 +209,9 @@ void World::MoveObjectToScene(GameObject& object, Scene& scene) {
 }
 
 void World::RunPendingStarts() {
+  // Components queued but switched off wait here; passes over them alone would change nothing.
+  if (!_startsMayRun) return;
+  _startsMayRun = false;
   // Starts may create more components; they wait for the next pass.
   std::vector<Component*> queue;
   queue.swap(_startQueue);
@@ -214,19 +232,19 @@ void World::RunPendingStarts() {
   }
 }
 
-#define HOLM_RUN_PHASE(method)                                      \
-  {                                                                 \
-    IterationGuard guard(_iterating);                               \
-    for (size_t i = 0; i < _components.size(); ++i) {               \
-      Component* c = _components[i];                                \
-      if (c && c->_started && c->isActiveAndEnabled()) c->method(); \
-    }                                                               \
-  }                                                                 \
+#define HOLM_RUN_PHASE(method, phase)                                                            \
+  {                                                                                              \
+    IterationGuard guard(_iterating);                                                            \
+    for (size_t i = 0; i < _frameComponents.size(); ++i) {                                       \
+      Component* c = _frameComponents[i];                                                        \
+      if (c && (c->_framePhases & phase) && c->_started && c->isActiveAndEnabled()) c->method(); \
+    }                                                                                            \
+  }                                                                                              \
   CompactComponents();
 
-void World::RunFixedUpdate() { HOLM_RUN_PHASE(FixedUpdate) }
-void World::RunUpdate() { HOLM_RUN_PHASE(Update) }
-void World::RunLateUpdate() { HOLM_RUN_PHASE(LateUpdate) }
+void World::RunFixedUpdate() { HOLM_RUN_PHASE(FixedUpdate, kFixedUpdatePhase) }
+void World::RunUpdate() { HOLM_RUN_PHASE(Update, kUpdatePhase) }
+void World::RunLateUpdate() { HOLM_RUN_PHASE(LateUpdate, kLateUpdatePhase) }
 #undef HOLM_RUN_PHASE
 
 void World::Destroy(Object* object) {

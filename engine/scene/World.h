@@ -88,6 +88,9 @@ class World {
   void DestroyComponentNow(Component& component);
   void CollectSubtree(GameObject& object, std::vector<GameObject*>& out);
   void CompactComponents();
+  // Component lists keep each member's position in it (`slot`) so removal only nulls the entry.
+  static void ClearSlot(std::vector<Component*>& list, Component& component, int Component::*slot);
+  static void CompactList(std::vector<Component*>& list, int Component::*slot);
   void UnregisterComponent(Component& component);
 
   std::vector<std::unique_ptr<Scene>> _scenes;
@@ -95,12 +98,16 @@ class World {
   Scene* _dontDestroyScene = nullptr;
   std::vector<std::unique_ptr<GameObject>> _objects;
   std::vector<Component*> _components;
+  // The components with per-frame calls, in creation order (a subsequence of _components).
+  std::vector<Component*> _frameComponents;
   std::vector<Component*> _startQueue;
   std::vector<std::shared_ptr<LifeToken>> _pendingDestroy;
   std::vector<GameObject*> _batchRoots;
   int _batchDepth = 0;
   int _iterating = 0;
   bool _needsCompact = false;
+  // Set by anything that could make a queued component ready to start.
+  bool _startsMayRun = false;
   bool _tearingDown = false;
 };
 

@@ -60,6 +60,30 @@ TEST_F(Queries, RaycastNamesThePartAndBodyAndCanLeaveABodyOut) {
   EXPECT_FALSE(Physics::Raycast({5, 5, 2}, {0, -1, 0}, 10, hit, Layers::GetMask({"Default"})));
 }
 
+// The body a collider belongs to follows every new parent above it, however far up.
+TEST_F(Queries, AColliderJoinsTheBodyItIsNowUnder) {
+  GameObject* holder = GameObject::Create("Holder");
+  holder->transform().SetPosition({-5, 0, 0});
+  GameObject* crate = Box("Crate", {-5, 0, 0}, Vec3(1), &holder->transform());
+  auto bodyUnder = [](const GameObject* go) {
+    Physics::SyncTransforms();
+    RaycastHit hit;
+    const bool found = Physics::Raycast(go->transform().position() + Vec3(0, 5, 0), {0, -1, 0}, 10, hit);
+    EXPECT_TRUE(found && &hit.collider->gameObject() == go) << go->name;
+    return found ? hit.rigidbody : nullptr;
+  };
+  EXPECT_EQ(bodyUnder(crate), nullptr);
+  holder->transform().SetParent(&car->transform());
+  EXPECT_EQ(bodyUnder(crate), carBody);
+  holder->transform().SetParent(nullptr);
+  EXPECT_EQ(bodyUnder(crate), nullptr);
+  part->transform().SetParent(&holder->transform());
+  EXPECT_EQ(bodyUnder(part), nullptr);
+  holder->transform().SetParent(&car->transform());
+  EXPECT_EQ(bodyUnder(part), carBody);
+  EXPECT_EQ(bodyUnder(crate), carBody);
+}
+
 TEST_F(Queries, RaycastAllListsEveryHitNearestFirst) {
   const auto hits = Physics::RaycastAll({0, 0, -1}, {0, 0, 1}, 100, kAllLayers, true);
   ASSERT_EQ(hits.size(), 3u);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "Recorder.h"
 #include "engine/app/Engine.h"
 #include "engine/core/Time.h"
@@ -50,6 +52,87 @@ TEST_F(Lifecycle, DisabledBehaviourStartsOnlyWhenEnabled) {
   r->SetEnabled(true);
   engine.Frame(0.02f);
   EXPECT_EQ(Calls(), (Strings{"a.OnEnable", "a.Start", "a.FixedUpdate", "a.Update", "a.LateUpdate"}));
+}
+
+// Switched off before its Start, a component waits; any way of switching it back on starts it.
+TEST_F(Lifecycle, AComponentSwitchedOffBeforeItsStartStartsWhenBackOn) {
+  const std::vector<std::pair<std::string, std::function<void(GameObject&, Recorder&, bool)>>> switches = {
+      {"its enabled flag", [](GameObject&, Recorder& r, bool on) { r.SetEnabled(on); }},
+      {"its object", [](GameObject& go, Recorder&, bool on) { go.SetActive(on); }},
+      {"its parent", [](GameObject& go, Recorder&, bool on) { go.transform().parent()->gameObject().SetActive(on); }},
+  };
+  for (const auto& [way, turn] : switches) {
+    SCOPED_TRACE(way);
+    GameObject* parent = GameObject::Create("p");
+    GameObject* go = GameObject::Create("a", &parent->transform());
+    Recorder* r = AddRecorder(go, "a");
+    turn(*go, *r, false);
+    engine.RunFrames(3, 0.02f);
+    Calls().clear();
+    turn(*go, *r, true);
+    engine.Frame(0.02f);
+    EXPECT_EQ(Calls(), (Strings{"a.OnEnable", "a.Start", "a.FixedUpdate", "a.Update", "a.LateUpdate"}));
+    DestroyImmediate(parent);
+  }
+}
+
+namespace {
+class Named : public Behaviour {
+ public:
+  std::string tag;
+  void Append(const char* phase) { Calls().push_back(tag + "." + phase); }
+};
+class UpdateOnly : public Named {
+ public:
+  void Update() override { Append("Update"); }
+};
+class LateOnly : public Named {
+ private:
+  void LateUpdate() override { Append("LateUpdate"); }
+};
+class FixedAndInherited : public UpdateOnly {
+ public:
+  void FixedUpdate() override { Append("FixedUpdate"); }
+};
+// Made in the first Update: it starts in the next frame, behind the older components.
+class Spawner : public UpdateOnly {
+ public:
+  void Update() override {
+    UpdateOnly::Update();
+    if (spawned) return;
+    spawned = true;
+    auto* late = GameObject::Create("late")->AddComponent<FixedAndInherited>();
+    late->tag = "n";
+  }
+  bool spawned = false;
+};
+}  // namespace
+
+static_assert(FramePhasesOf<Behaviour>() == 0);
+static_assert(FramePhasesOf<Named>() == 0);
+static_assert(FramePhasesOf<UpdateOnly>() == kUpdatePhase);
+static_assert(FramePhasesOf<LateOnly>() == kLateUpdatePhase, "a private override counts");
+static_assert(FramePhasesOf<FixedAndInherited>() == (kFixedUpdatePhase | kUpdatePhase), "overrides are inherited");
+static_assert(FramePhasesOf<Recorder>() == kAllFramePhases);
+
+TEST_F(Lifecycle, EachPhaseCallsItsComponentsInCreationOrder) {
+  auto add = [](auto* component, const char* tag) { component->tag = tag; };
+  add(GameObject::Create("a")->AddComponent<LateOnly>(), "a");
+  add(GameObject::Create("b")->AddComponent<Spawner>(), "b");
+  GameObject* c = GameObject::Create("c");
+  add(c->AddComponent<FixedAndInherited>(), "c");
+  auto* d = c->AddComponent<UpdateOnly>();
+  add(d, "d");
+  AddRecorder(GameObject::Create("e"), "e");
+  Calls().clear();
+  engine.Frame(0.02f);
+  EXPECT_EQ(Calls(), (Strings{"e.Start", "c.FixedUpdate", "e.FixedUpdate", "b.Update", "c.Update", "d.Update",
+                              "e.Update", "a.LateUpdate", "e.LateUpdate"}));
+  Calls().clear();
+  d->SetEnabled(false);
+  engine.Frame(0.02f);
+  EXPECT_EQ(Calls(), (Strings{"c.FixedUpdate", "e.FixedUpdate", "n.FixedUpdate", "b.Update", "c.Update", "e.Update",
+                              "n.Update", "a.LateUpdate", "e.LateUpdate"}));
 }
 
 TEST_F(Lifecycle, DeferredDestroyStaysInTreeUntilEndOfFrame) {

@@ -108,3 +108,27 @@ TEST(Transform, NonFinitePlacementIsRefused) {
   ExpectNear(a->transform().position(), {1, 2, 3});
   EXPECT_TRUE(Math::IsFinite(a->transform().rotation()));
 }
+
+// Position and rotation set together under a turned parent: each part lands as if set alone, a
+// refused part leaves the other in place, and a child's cached placement sees the move.
+TEST(Transform, PositionAndRotationSetTogetherUnderATurnedParent) {
+  Engine engine;
+  GameObject* parent = GameObject::Create("p");
+  parent->transform().SetPosition({10, 0, 0});
+  parent->transform().SetEulerAngles({0, 90, 0});
+  GameObject* a = GameObject::Create("a", &parent->transform());
+  GameObject* child = GameObject::Create("c", &a->transform());
+  child->transform().SetLocalPosition({0, 0, 1});
+  ExpectNear(child->transform().position(), {11, 0, 0});
+  const uint64_t before = child->transform().version();
+  a->transform().SetPositionAndRotation({0, 3, 0}, Math::Euler(0, 180, 0));
+  EXPECT_NE(child->transform().version(), before);
+  ExpectNear(a->transform().position(), {0, 3, 0});
+  ExpectNear(a->transform().forward(), {0, 0, -1});
+  ExpectNear(child->transform().position(), {0, 3, -1});
+  a->transform().SetPositionAndRotation({NAN, 0, 0}, Math::Euler(0, 0, 0));
+  ExpectNear(a->transform().position(), {0, 3, 0});
+  ExpectNear(child->transform().position(), {0, 3, 1});
+  a->transform().SetPositionAndRotation({5, 3, 0}, Quat(NAN, 0, 0, 0));
+  ExpectNear(child->transform().position(), {5, 3, 1});
+}
